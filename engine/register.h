@@ -1,0 +1,10 @@
+#pragma once
+
+namespace dollhouse {
+
+class Registry;
+
+/// Registers everything in this layer.
+void RegisterEngine(Registry& registry);
+
+}  // namespace dollhouse

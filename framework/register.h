@@ -1,0 +1,10 @@
+#pragma once
+
+namespace dollhouse {
+
+class Registry;
+
+/// Registers everything in this layer and in those below it.
+void RegisterFramework(Registry& registry);
+
+}  // namespace dollhouse

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+
+namespace dollhouse {
+
+std::string SourceDir();
+std::string BuildDir();
+
+}  // namespace dollhouse
