@@ -1,11 +1,13 @@
 #include "engine/register.h"
 
 #include "engine/scene/register.h"
+#include "engine/storage/register.h"
 
 namespace dollhouse {
 
 void RegisterEngine(Registry& registry) {
     RegisterScene(registry);
+    RegisterStorage(registry);
 }
 
 }  // namespace dollhouse

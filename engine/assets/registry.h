@@ -23,6 +23,7 @@ enum class Phase {
     DrawWorld,  ///< this and the next two only in a frame that is drawn
     DrawScreens,
     Present,   ///< after the end-of-frame routines
+    Pause,     ///< as the application goes to the background, after the components are told
     Shutdown,  ///< once, as the application ends, after every object is destroyed
 };
 

@@ -101,6 +101,7 @@ void Application::SetPaused(bool paused) {
     if (std::exchange(run->paused, paused) == paused) return;
     run->onPause.Raise(paused);
     Lifecycle::TellPause(paused);
+    if (paused) Registry::Current().Run(Phase::Pause);
 }
 
 void Application::SetFocused(bool focused) {

@@ -56,7 +56,9 @@ TEST_F(SceneDataTest, BadDataNamesItsPlaceAndLeavesTheWorldAsItWas) {
     app.WriteAsset("templates/loop.json", R"({"children": [{"template": "loop"}]})");
     app.WriteAsset("templates/typo.json", R"({"components": {"Probe": {"numbre": 1}}})");
     const auto before = app.LoadScene(R"([{"name": "Before"}])");
-    const auto withProbe = [](std::string fields) { return R"([{"name": "A", "components": {"Probe": )" + fields + "}}]"; };
+    const auto withProbe = [](std::string fields) {
+        return R"([{"name": "A", "components": {"Probe": )" + fields + "}}]";
+    };
     const std::pair<std::string, std::string> cases[] = {
         {"[{", "parse error at line 1"},
         {R"([{"name": "A", "positon": [0, 0]}])", "A: positon: unknown member"},
@@ -72,7 +74,8 @@ TEST_F(SceneDataTest, BadDataNamesItsPlaceAndLeavesTheWorldAsItWas) {
     };
     for (const auto& [objects, message] : cases) {
         const auto load = [&, objects = objects] { app.LoadScene(objects); };
-        EXPECT_THAT(load, testing::ThrowsMessage<DataError>(testing::AllOf(HasSubstr("scenes/Test.json"), HasSubstr(message))));
+        EXPECT_THAT(
+            load, testing::ThrowsMessage<DataError>(testing::AllOf(HasSubstr("scenes/Test.json"), HasSubstr(message))));
     }
     EXPECT_EQ(SceneManager::Active(), before);
     EXPECT_TRUE(SceneObject::Find("Before"));
