@@ -1,5 +1,6 @@
 #include "engine/register.h"
 
+#include "engine/input/register.h"
 #include "engine/scene/register.h"
 #include "engine/storage/register.h"
 
@@ -7,6 +8,7 @@ namespace dollhouse {
 
 void RegisterEngine(Registry& registry) {
     RegisterScene(registry);
+    RegisterInput(registry);
     RegisterStorage(registry);
 }
 
