@@ -1,13 +1,17 @@
 #include "engine/register.h"
 
 #include "engine/input/register.h"
+#include "engine/physics/register.h"
 #include "engine/scene/register.h"
 #include "engine/storage/register.h"
+#include "engine/tween/register.h"
 
 namespace dollhouse {
 
 void RegisterEngine(Registry& registry) {
     RegisterScene(registry);
+    RegisterPhysics(registry);
+    RegisterTweens(registry);
     RegisterInput(registry);
     RegisterStorage(registry);
 }

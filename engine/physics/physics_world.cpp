@@ -1,0 +1,157 @@
+#include "engine/physics/physics_world.h"
+
+#include <box2d/b2_dynamic_tree.h>
+
+#include <tuple>
+
+#include "engine/physics/physics.h"
+#include "engine/scene/application.h"
+
+namespace dollhouse {
+namespace {
+
+constinit RunLocal<PhysicsWorld> world;
+
+b2AABB ToBox(const Rect& rect) {
+    return {{rect.x, rect.y}, {rect.x + rect.width, rect.y + rect.height}};
+}
+
+bool AreTouching(const Collider2D& a, const Collider2D& b) {
+    return std::ranges::find(a.Touching(), b.Id(), &Ref<Collider2D>::Id) != a.Touching().end();
+}
+
+/// Tells the collider's object and its body's. A receiver may destroy either collider, which ends the telling.
+void Tell(Ref<Collider2D> collider, void (Component::*notice)(Ref<Collider2D>), Ref<Collider2D> other) {
+    if (!collider) return;
+    const Ref<SceneObject> object = collider->GetObject();
+    const Ref<KinematicBody2D> body = collider->Body();
+    const auto tell = [&](Component& component) {
+        if (other) (component.*notice)(other);
+    };
+    if (object) object->Notify(std::ref(tell));
+    if (body && body->GetObject() != object) body->GetObject()->Notify(std::ref(tell));
+}
+
+}  // namespace
+
+PhysicsWorld& PhysicsWorld::Current() {
+    return *world;
+}
+
+PhysicsWorld::PhysicsWorld() : _tree(std::make_unique<b2DynamicTree>()) {}
+PhysicsWorld::~PhysicsWorld() = default;
+
+void PhysicsWorld::NoteChange(Collider2D& collider) {
+    if (!std::exchange(collider._awaitsPlacing, true)) _toPlace.push_back(&collider);
+    if (!std::exchange(collider._awaitsStep, true)) _toStep.push_back(&collider);
+}
+
+void PhysicsWorld::Remove(Collider2D& collider) {
+    Unplace(collider);
+    while (!collider._touching.empty()) Exit(collider, *collider._touching.back());
+}
+
+template <class Visit>
+void PhysicsWorld::ForEachNear(const Rect& area, Visit visit) const {
+    struct Visitor {
+        bool QueryCallback(int proxy) {
+            visit(*static_cast<Collider2D*>(tree.GetUserData(proxy)));
+            return true;
+        }
+        const b2DynamicTree& tree;
+        Visit& visit;
+    } visitor{*_tree, visit};
+    _tree->Query(&visitor, ToBox(area));
+}
+
+void PhysicsWorld::Collect(const ColliderShape& shape, std::vector<Ref<Collider2D>>& found) {
+    PlaceChanged();
+    ForEachNear(shape.Bounds(), [&](Collider2D& collider) {
+        if (collider.WorldShape().Overlaps(shape)) found.push_back(&collider);
+    });
+}
+
+void PhysicsWorld::Step() {
+    PlaceChanged();
+    _stepping.clear();
+    _stepping.swap(_toStep);
+    for (const Ref<Collider2D>& changed : _stepping) {
+        if (!changed) continue;
+        changed->_awaitsStep = false;
+        if (changed->_inWorld) UpdateContacts(*changed);
+    }
+}
+
+void PhysicsWorld::PlaceChanged() {
+    for (const Ref<Collider2D>& changed : _toPlace) {
+        if (!changed) continue;
+        changed->_awaitsPlacing = false;
+        if (changed->_inWorld) Place(*changed);
+    }
+    _toPlace.clear();
+}
+
+void PhysicsWorld::Place(Collider2D& collider) {
+    const b2AABB box = ToBox(collider.Bounds());
+    if (!box.IsValid()) {
+        Unplace(collider);
+    } else if (collider._proxy == Collider2D::NoProxy) {
+        collider._proxy = _tree->CreateProxy(box, &collider);
+    } else {
+        _tree->MoveProxy(collider._proxy, box, b2Vec2(0, 0));
+    }
+}
+
+void PhysicsWorld::Unplace(Collider2D& collider) {
+    if (collider._proxy != Collider2D::NoProxy)
+        _tree->DestroyProxy(std::exchange(collider._proxy, Collider2D::NoProxy));
+}
+
+void PhysicsWorld::UpdateContacts(Collider2D& collider) {
+    // Those it touched come first, so that leaving one place is told before entering the next.
+    _candidates = collider._touching;
+    ForEachNear(collider.Bounds(), [&](Collider2D& other) {
+        if (&other != &collider && !AreTouching(collider, other)) _candidates.push_back(&other);
+    });
+    // Each pair is judged only when its turn comes: an earlier notice may have changed anything.
+    for (const Ref<Collider2D>& other : _candidates) {
+        if (!other || !collider._inWorld) continue;
+        const bool touch = ShouldTouch(collider, *other);
+        if (touch == AreTouching(collider, *other)) continue;
+        touch ? Enter(collider, *other) : Exit(collider, *other);
+    }
+}
+
+bool PhysicsWorld::ShouldTouch(const Collider2D& a, const Collider2D& b) {
+    const auto placed = [](const Collider2D& collider) { return collider._proxy != Collider2D::NoProxy; };
+    return placed(a) && placed(b) && (a._isTrigger || b._isTrigger) && a.Body() != b.Body() &&
+           a.WorldShape().Overlaps(b.WorldShape());
+}
+
+void PhysicsWorld::Enter(Collider2D& a, Collider2D& b) {
+    a._touching.push_back(&b);
+    b._touching.push_back(&a);
+    Tell(&a, &Component::OnTriggerEnter, &b);
+    if (AreTouching(a, b)) Tell(&b, &Component::OnTriggerEnter, &a);
+}
+
+void PhysicsWorld::Exit(Collider2D& a, Collider2D& b) {
+    std::erase(a._touching, Ref<Collider2D>(&b));
+    std::erase(b._touching, Ref<Collider2D>(&a));
+    if (Application::IsQuitting()) return;
+    Tell(&a, &Component::OnTriggerExit, &b);
+    Tell(&b, &Component::OnTriggerExit, &a);
+}
+
+std::vector<Ref<Collider2D>> Physics::Overlap(const ColliderShape& shape) {
+    std::vector<Ref<Collider2D>> found;
+    world->Collect(shape, found);
+    // At equal depth the order must not depend on how the tree happens to be balanced.
+    std::ranges::sort(found, {}, [](const Ref<Collider2D>& collider) {
+        return std::tuple(collider->GetTransform()->Depth(), collider->Bounds().width * collider->Bounds().height,
+                          collider.Id().index);
+    });
+    return found;
+}
+
+}  // namespace dollhouse

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/physics/collider.h"
+
+class b2DynamicTree;
+
+namespace dollhouse {
+
+/// Knows where every enabled collider is and which of them touch. Only colliders that changed cost anything.
+class PhysicsWorld {
+public:
+    static PhysicsWorld& Current();
+
+    PhysicsWorld();
+    ~PhysicsWorld();
+
+    void NoteChange(Collider2D& collider);
+    void Remove(Collider2D& collider);
+
+    /// Adds the colliders that overlap the shape, in no particular order.
+    void Collect(const ColliderShape& shape, std::vector<Ref<Collider2D>>& found);
+    /// Sends the trigger notices for what changed since the last step.
+    void Step();
+
+private:
+    void PlaceChanged();
+    void Place(Collider2D& collider);
+    void Unplace(Collider2D& collider);
+    void UpdateContacts(Collider2D& collider);
+    template <class Visit>
+    void ForEachNear(const Rect& area, Visit visit) const;
+
+    static bool ShouldTouch(const Collider2D& a, const Collider2D& b);
+    static void Enter(Collider2D& a, Collider2D& b);
+    static void Exit(Collider2D& a, Collider2D& b);
+
+    std::unique_ptr<b2DynamicTree> _tree;
+    std::vector<Ref<Collider2D>> _toPlace;
+    std::vector<Ref<Collider2D>> _toStep;
+    // Kept between steps only for their memory.
+    std::vector<Ref<Collider2D>> _stepping;
+    std::vector<Ref<Collider2D>> _candidates;
+};
+
+}  // namespace dollhouse
