@@ -1,5 +1,7 @@
 #include "engine/tween/tweens.h"
 
+#include "engine/core/random.h"
+
 namespace dollhouse::Tweens {
 namespace {
 
@@ -36,6 +38,36 @@ private:
     float _swings;
     float _elasticity;
     Vec2 _rest{1, 1};
+};
+
+class ShakeTrack : public Track {
+public:
+    ShakeTrack(std::function<Vec2()> get, std::function<void(Vec2)> set, int jolts, Shaking shaking)
+        : _get(std::move(get)), _set(std::move(set)), _offsets(jolts + 2, Vec2(0, 0)) {
+        float degrees = Random::Range(0.0f, 360.0f);
+        for (int i = 0; i < jolts; ++i) {
+            const float reach = shaking.strength * static_cast<float>(jolts - i) / static_cast<float>(jolts);
+            _offsets[i + 1] = Vec2(std::cos(ToRadians(degrees)), std::sin(ToRadians(degrees))) * reach;
+            degrees += 180 + Random::Range(-shaking.randomness, shaking.randomness);
+        }
+    }
+
+    float Begin() override {
+        _rest = _get();
+        return 0;
+    }
+
+    void Apply(float progress) override {
+        const float along = Clamp01(progress) * static_cast<float>(_offsets.size() - 1);
+        const std::size_t from = std::min(static_cast<std::size_t>(along), _offsets.size() - 2);
+        _set(_rest + Lerp(_offsets[from], _offsets[from + 1], along - static_cast<float>(from)));
+    }
+
+private:
+    std::function<Vec2()> _get;
+    std::function<void(Vec2)> _set;
+    std::vector<Vec2> _offsets;  ///< the first and the last are zero
+    Vec2 _rest{0, 0};
 };
 
 class IdleTrack : public Track {
@@ -102,6 +134,13 @@ Tween Scale(Ref<Transform> target, float end, float seconds) {
 Tween PunchScale(Ref<Transform> target, Vec2 punch, float seconds, int vibrato, float elasticity) {
     const float swings = std::max(std::round(static_cast<float>(vibrato) * seconds), 1.0f);
     return Tween(target, std::make_unique<PunchTrack>(*target, punch, swings, Clamp01(elasticity)), seconds)
+        .SetEase(Ease::Linear);
+}
+
+Tween Shake(Ref<Object> target, std::function<Vec2()> get, std::function<void(Vec2)> set, float seconds,
+            Shaking shaking) {
+    const int jolts = std::max(static_cast<int>(static_cast<float>(shaking.vibrato) * seconds), 1);
+    return Tween(&*target, std::make_unique<ShakeTrack>(std::move(get), std::move(set), jolts, shaking), seconds)
         .SetEase(Ease::Linear);
 }
 

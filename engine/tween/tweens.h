@@ -26,6 +26,18 @@ Tween Scale(Ref<Transform> target, float end, float seconds);
 /// swings as far below its scale as above, with 0 not at all.
 Tween PunchScale(Ref<Transform> target, Vec2 punch, float seconds, int vibrato = 10, float elasticity = 1);
 
+struct Shaking {
+    /// The farthest it gets from its place; the jolts grow weaker towards the end.
+    float strength = 1;
+    /// Jolts a second.
+    int vibrato = 10;
+    /// By how many degrees a jolt may stray from going straight back across.
+    float randomness = 90;
+};
+/// Jolts a point about, and leaves it where it was.
+Tween Shake(Ref<Object> target, std::function<Vec2()> get, std::function<void(Vec2)> set, float seconds,
+            Shaking shaking);
+
 /// Calls back after `seconds` of real time. Unlike a component's delayed call, it pauses with the other tweens.
 Tween DelayedCall(float seconds, const Action& action);
 
@@ -82,6 +94,13 @@ Tween AnchoredMoveY(Ref<Target> target, float end, float seconds) {
     return Property(
         target, [](Target* self) { return self->AnchoredPosition().y; },
         [](Target* self, float y) { self->SetAnchoredPosition(Vec2(self->AnchoredPosition().x, y)); }, end, seconds);
+}
+
+template <class Target>
+Tween AnchoredShake(Ref<Target> target, float seconds, Shaking shaking) {
+    return Shake(
+        target, [target] { return target->AnchoredPosition(); },
+        [target](Vec2 position) { target->SetAnchoredPosition(position); }, seconds, shaking);
 }
 
 }  // namespace dollhouse::Tweens
