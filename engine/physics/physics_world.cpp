@@ -10,6 +10,9 @@
 namespace dollhouse {
 namespace {
 
+/// How far a collider that has once moved may go on before the tree is rearranged for it again.
+constexpr float Leeway = 0.25f;
+
 constinit RunLocal<PhysicsWorld> world;
 
 b2AABB ToBox(const Rect& rect) {
@@ -97,8 +100,9 @@ void PhysicsWorld::Place(Collider2D& collider) {
         Unplace(collider);
     } else if (collider._proxy == Collider2D::NoProxy) {
         collider._proxy = _tree->CreateProxy(box, &collider);
-    } else {
-        _tree->MoveProxy(collider._proxy, box, b2Vec2(0, 0));
+    } else if (!_tree->GetFatAABB(collider._proxy).Contains(box)) {
+        const b2Vec2 leeway(Leeway, Leeway);
+        _tree->MoveProxy(collider._proxy, {box.lowerBound - leeway, box.upperBound + leeway}, b2Vec2(0, 0));
     }
 }
 
@@ -124,8 +128,10 @@ void PhysicsWorld::UpdateContacts(Collider2D& collider) {
 
 bool PhysicsWorld::ShouldTouch(const Collider2D& a, const Collider2D& b) {
     const auto placed = [](const Collider2D& collider) { return collider._proxy != Collider2D::NoProxy; };
-    return placed(a) && placed(b) && (a._isTrigger || b._isTrigger) && a.Body() != b.Body() &&
-           a.WorldShape().Overlaps(b.WorldShape());
+    if (!placed(a) || !placed(b) || !(a._isTrigger || b._isTrigger)) return false;
+    const ColliderShape first = a.WorldShape();
+    const ColliderShape second = b.WorldShape();
+    return first.Bounds().Overlaps(second.Bounds()) && a.Body() != b.Body() && first.Overlaps(second);
 }
 
 void PhysicsWorld::Enter(Collider2D& a, Collider2D& b) {
