@@ -5,6 +5,7 @@
 #include "engine/scene/register.h"
 #include "engine/storage/register.h"
 #include "engine/tween/register.h"
+#include "engine/render/register.h"
 
 namespace dollhouse {
 
@@ -14,6 +15,7 @@ void RegisterEngine(Registry& registry) {
     RegisterTweens(registry);
     RegisterInput(registry);
     RegisterStorage(registry);
+    RegisterRender(registry);
 }
 
 }  // namespace dollhouse

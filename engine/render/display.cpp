@@ -1,0 +1,85 @@
+#include "engine/render/display.h"
+
+#include <SDL.h>
+
+#include "engine/core/screen.h"
+#include "engine/device/device.h"
+#include "engine/render/painter.h"
+#include "engine/scene/application.h"
+
+namespace dollhouse {
+namespace {
+
+constexpr int SmallestWidth = 480;
+constexpr int SmallestHeight = 270;
+
+[[noreturn]] void Fail(std::string reason) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw std::runtime_error("cannot open a window: " + reason);
+}
+
+/// The window lives as long as its renderer, and that as long as any texture made with it.
+std::shared_ptr<SDL_Renderer> CreateRenderer() {
+    const bool headless = Application::Options().headless;
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    if (headless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail(SDL_GetError());
+    // With no display SDL falls back to drivers that show nothing.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy")) Fail("there is no display");
+
+    SDL_Window* window = SDL_CreateWindow(Device::ProductName().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          Screen::Width(), Screen::Height(), headless ? 0 : SDL_WINDOW_RESIZABLE);
+    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE | (headless ? 0 : SDL_RENDERER_PRESENTVSYNC)) : nullptr;
+    if (!renderer) Fail(SDL_GetError());
+    if (!headless) SDL_SetWindowMinimumSize(window, SmallestWidth, SmallestHeight);
+    return {renderer, [window](SDL_Renderer* last) {
+                SDL_DestroyRenderer(last);
+                SDL_DestroyWindow(window);
+                SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            }};
+}
+
+constinit RunLocal<std::shared_ptr<SDL_Renderer>> renderer;
+
+}  // namespace
+
+void Display::Open() {
+    if (!*renderer) *renderer = CreateRenderer();
+}
+
+const std::shared_ptr<SDL_Renderer>& Display::Renderer() {
+    Open();
+    return *renderer;
+}
+
+SDL_Window* Display::Window() { return SDL_RenderGetWindow(Renderer().get()); }
+
+void Display::SyncScreenSize() {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(Window(), &width, &height);
+    Screen::Resize(width, height);
+}
+
+void Display::Present() {
+    Painter::Current().SetTarget(nullptr);
+    if (Application::Options().headless) {
+        // Nothing is shown, so reading one pixel is what makes the device finish the frame.
+        Pixel pixel;
+        const SDL_Rect corner{0, 0, 1, 1};
+        SDL_RenderReadPixels(Renderer().get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+    }
+    SDL_RenderPresent(Renderer().get());
+}
+
+Bitmap Display::Capture() {
+    Open();
+    Application::Draw();
+    Painter::Current().SetTarget(nullptr);
+    return Painter::Current().ReadPixels();
+}
+
+}  // namespace dollhouse

@@ -1,0 +1,128 @@
+#include "engine/render/sprite.h"
+
+#include <fmt/core.h>
+
+#include <sstream>
+
+#include "engine/assets/resources.h"
+#include "engine/core/screen.h"
+
+namespace dollhouse {
+namespace {
+
+constexpr float LargestRaster = 4096;
+/// How many of a picture's pixels the screen's height shows at the usual zoom.
+constexpr float UsualViewHeight = 10 * Sprite::PixelsPerUnit;
+
+constinit RunLocal<std::vector<std::weak_ptr<Sprite>>> rasterised;
+constinit RunLocal<std::shared_ptr<Sprite>> glow;
+
+/// The numbers in an attribute of a tag; none when it is not there.
+std::vector<float> Numbers(std::string_view tag, std::string_view attribute) {
+    const std::string opening = std::string(attribute) + "=\"";
+    std::size_t at = tag.find(opening);
+    while (at != std::string_view::npos && tag[at - 1] > ' ') at = tag.find(opening, at + 1);
+    if (at == std::string_view::npos) return {};
+    std::istringstream text{std::string(tag.substr(at + opening.size()))};
+    text.imbue(std::locale::classic());
+    std::vector<float> numbers;
+    for (float number; text >> number;) numbers.push_back(number);
+    return numbers;
+}
+
+/// Densities come in steps of half an octave around the usual one, and a little magnifying is allowed, so that
+/// an item that is lifted or pulses keeps its texture.
+float Quantise(float density) {
+    const float usual = static_cast<float>(Screen::Height()) / UsualViewHeight;
+    const float step = std::ceil(2 * std::log2(std::max(density, 1e-3f) / usual) - 0.6f);
+    return usual * std::exp2(std::clamp(step, -5.0f, 8.0f) / 2);
+}
+
+}  // namespace
+
+std::shared_ptr<Sprite> Sprite::LoadAsset(const std::string& name) {
+    std::shared_ptr<Sprite> sprite;
+    if (auto svg = Resources::ReadFile("art/" + name + ".svg")) {
+        sprite = std::make_shared<Sprite>();
+        sprite->_name = name;
+        sprite->_svg = std::move(*svg);
+        sprite->ReadRoot();
+    } else if (const auto png = Resources::ReadFile("art/" + name + ".png")) {
+        auto bitmap = Bitmap::Decode(*png);
+        if (!bitmap) throw DataError("art/" + name + ".png: not a picture");
+        sprite = FromBitmap(std::move(*bitmap), {0.5f, 0});
+        sprite->_name = name;
+    }
+    return sprite;
+}
+
+std::shared_ptr<Sprite> Sprite::FromBitmap(Bitmap bitmap, Vec2 pivot) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->_pixelSize = {bitmap.width, bitmap.height};
+    sprite->_pivot = pivot;
+    bitmap.BleedEdges();
+    sprite->_fixed = std::make_unique<Texture>(std::move(bitmap));
+    return sprite;
+}
+
+Sprite& Sprite::Glow() {
+    if (*glow) return **glow;
+    constexpr int Side = 100;
+    Bitmap disc(Side, Side);
+    for (int y = 0; y < Side; ++y) {
+        for (int x = 0; x < Side; ++x) {
+            const float t = Clamp01(1 - Distance(Vec2(x, y), Vec2((Side - 1) / 2.0f)) / (Side / 2 - 1));
+            disc.At(x, y) = Pixel::From(Color::White().WithAlpha(t * t * (3 - 2 * t)));
+        }
+    }
+    *glow = FromBitmap(std::move(disc));
+    return **glow;
+}
+
+void Sprite::ReadRoot() {
+    const std::size_t start = _svg.find("<svg");
+    _rootEnd = _svg.find('>', start);
+    const std::string_view tag = _rootEnd == std::string::npos ? "" : std::string_view(_svg).substr(start, _rootEnd - start);
+    const auto width = Numbers(tag, "width");
+    const auto height = Numbers(tag, "height");
+    if (width.empty() || height.empty() || width[0] <= 0 || height[0] <= 0) {
+        throw DataError("art/" + _name + ".svg: the root needs a width and a height");
+    }
+    if (tag.ends_with('/')) --_rootEnd;
+    _pixelSize = {width[0], height[0]};
+    _hasViewBox = !Numbers(tag, "viewBox").empty();
+    if (const auto p = Numbers(tag, "data-pivot"); p.size() == 2) _pivot = {p[0] / width[0], 1 - p[1] / height[0]};
+    if (const auto b = Numbers(tag, "data-border"); b.size() == 4) _border = {b[0], b[1], b[2], b[3]};
+}
+
+Bitmap Sprite::Rasterise(float density) const {
+    // The drawing is stretched to whole pixels; a half-covered last row would show as a seam between tiles.
+    const Vec2 size = _pixelSize * std::min(density, LargestRaster / std::max(_pixelSize.x, _pixelSize.y));
+    std::string attributes = fmt::format(R"( width="{}" height="{}" preserveAspectRatio="none")",
+                                         std::max(std::lround(size.x), 1L), std::max(std::lround(size.y), 1L));
+    if (!_hasViewBox) attributes += fmt::format(R"( viewBox="0 0 {} {}")", _pixelSize.x, _pixelSize.y);
+    auto bitmap = Bitmap::Decode(std::string(_svg).insert(_rootEnd, attributes));
+    if (!bitmap) throw DataError("art/" + _name + ".svg: cannot be drawn");
+    bitmap->BleedEdges();
+    return std::move(*bitmap);
+}
+
+Texture& Sprite::TextureFor(float density) {
+    if (_fixed) return *_fixed;
+    density = Quantise(density);
+    auto raster = std::ranges::find(_rasters, density, &Raster::density);
+    if (raster == _rasters.end()) {
+        auto texture = std::make_unique<Texture>(Rasterise(density));
+        if (_rasters.empty()) rasterised->push_back(weak_from_this());
+        raster = _rasters.insert(_rasters.end(), {density, std::move(texture)});
+    }
+    return *raster->texture;
+}
+
+void Sprite::FreeRasters() {
+    for (const std::weak_ptr<Sprite>& weak : std::exchange(*rasterised, {})) {
+        if (const auto sprite = weak.lock()) sprite->_rasters.clear();
+    }
+}
+
+}  // namespace dollhouse
