@@ -2,10 +2,10 @@
 
 #include "engine/input/register.h"
 #include "engine/physics/register.h"
+#include "engine/render/register.h"
 #include "engine/scene/register.h"
 #include "engine/storage/register.h"
 #include "engine/tween/register.h"
-#include "engine/render/register.h"
 
 namespace dollhouse {
 

@@ -15,8 +15,10 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 /// Runs an encoder that writes to a stream, and answers the bytes it wrote.
 template <class Save>
 std::string Encode(const Bitmap& bitmap, Save save) {
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(bitmap.pixels.data()), bitmap.width, bitmap.height, 32,
-                                                             bitmap.width * 4, SDL_PIXELFORMAT_RGBA32), &SDL_FreeSurface);
+    const Surface surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(bitmap.pixels.data()), bitmap.width, bitmap.height, 32,
+                                           bitmap.width * 4, SDL_PIXELFORMAT_RGBA32),
+        &SDL_FreeSurface);
     std::string bytes;
     SDL_RWops stream{};
     stream.hidden.unknown.data1 = &bytes;
@@ -25,20 +27,24 @@ std::string Encode(const Bitmap& bitmap, Save save) {
         static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
         return count;
     };
-    if (!surface || save(surface.get(), &stream) != 0) throw std::runtime_error(std::string("cannot encode a picture: ") + SDL_GetError());
+    if (!surface || save(surface.get(), &stream) != 0)
+        throw std::runtime_error(std::string("cannot encode a picture: ") + SDL_GetError());
     return bytes;
 }
 
 }  // namespace
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
-    const Surface read(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1), &SDL_FreeSurface);
+    const Surface read(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
+                       &SDL_FreeSurface);
     if (!read) return std::nullopt;
     const Surface rgba(SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_RGBA32, 0), &SDL_FreeSurface);
     if (!rgba || rgba->w < 1 || rgba->h < 1) return std::nullopt;
     Bitmap bitmap(rgba->w, rgba->h);
     for (int y = 0; y < bitmap.height; ++y) {
-        std::memcpy(static_cast<void*>(&bitmap.At(0, y)), static_cast<const char*>(rgba->pixels) + std::ptrdiff_t{y} * rgba->pitch, bitmap.width * sizeof(Pixel));
+        std::memcpy(static_cast<void*>(&bitmap.At(0, y)),
+                    static_cast<const char*>(rgba->pixels) + std::ptrdiff_t{y} * rgba->pitch,
+                    bitmap.width * sizeof(Pixel));
     }
     return bitmap;
 }
@@ -48,7 +54,8 @@ std::string Bitmap::EncodePng() const {
 }
 
 std::string Bitmap::EncodeJpeg(int quality) const {
-    return Encode(*this, [=](SDL_Surface* surface, SDL_RWops* stream) { return IMG_SaveJPG_RW(surface, stream, 0, quality); });
+    return Encode(*this,
+                  [=](SDL_Surface* surface, SDL_RWops* stream) { return IMG_SaveJPG_RW(surface, stream, 0, quality); });
 }
 
 bool Bitmap::IsOpaque() const {

@@ -20,19 +20,28 @@ constinit RunLocal<std::vector<Camera*>> cameras;
 }  // namespace
 
 void Camera::Describe(Class<Camera>& type) {
-    type.Field("size", &Camera::_size).Field("background", &Camera::_background).Field("cullingMask", &Camera::_cullingMask);
+    type.Field("size", &Camera::_size)
+        .Field("background", &Camera::_background)
+        .Field("cullingMask", &Camera::_cullingMask);
 }
 
-void Camera::OnEnable() { cameras->push_back(this); }
-void Camera::OnDisable() { std::erase(*cameras, this); }
+void Camera::OnEnable() {
+    cameras->push_back(this);
+}
+void Camera::OnDisable() {
+    std::erase(*cameras, this);
+}
 
 Ref<Camera> Camera::Main() {
     auto found = std::ranges::find_if(*cameras, [](Camera* camera) { return camera->HasTag("MainCamera"); });
-    if (found == cameras->end()) found = std::ranges::find_if(*cameras, [](Camera* camera) { return !camera->_target; });
+    if (found == cameras->end())
+        found = std::ranges::find_if(*cameras, [](Camera* camera) { return !camera->_target; });
     return found == cameras->end() ? nullptr : *found;
 }
 
-std::vector<Ref<Camera>> Camera::All() { return {cameras->begin(), cameras->end()}; }
+std::vector<Ref<Camera>> Camera::All() {
+    return {cameras->begin(), cameras->end()};
+}
 
 void Camera::RenderAll() {
     for (Camera* camera : *cameras) {
@@ -43,7 +52,9 @@ void Camera::RenderAll() {
     Painter::Current().Clear(Color::Black());
 }
 
-Vec2 Camera::PixelSize() const { return _target ? Vec2(_target->Width(), _target->Height()) : Screen::Size(); }
+Vec2 Camera::PixelSize() const {
+    return _target ? Vec2(_target->Width(), _target->Height()) : Screen::Size();
+}
 
 Affine Camera::ViewFor(Vec2 pixels) const {
     const float scale = pixels.y / (2 * std::max(_size, 1e-3f));

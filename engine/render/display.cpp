@@ -32,7 +32,9 @@ std::shared_ptr<SDL_Renderer> CreateRenderer() {
 
     SDL_Window* window = SDL_CreateWindow(Device::ProductName().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           Screen::Width(), Screen::Height(), headless ? 0 : SDL_WINDOW_RESIZABLE);
-    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE | (headless ? 0 : SDL_RENDERER_PRESENTVSYNC)) : nullptr;
+    SDL_Renderer* renderer =
+        window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE | (headless ? 0 : SDL_RENDERER_PRESENTVSYNC))
+               : nullptr;
     if (!renderer) Fail(SDL_GetError());
     if (!headless) SDL_SetWindowMinimumSize(window, SmallestWidth, SmallestHeight);
     return {renderer, [window](SDL_Renderer* last) {
@@ -55,7 +57,9 @@ const std::shared_ptr<SDL_Renderer>& Display::Renderer() {
     return *renderer;
 }
 
-SDL_Window* Display::Window() { return SDL_RenderGetWindow(Renderer().get()); }
+SDL_Window* Display::Window() {
+    return SDL_RenderGetWindow(Renderer().get());
+}
 
 void Display::SyncScreenSize() {
     int width = 0;

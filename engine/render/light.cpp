@@ -21,8 +21,12 @@ void Light2D::Describe(Class<Light2D>& type) {
         .Operation("SetColor", &Light2D::SetColor);
 }
 
-void Light2D::OnEnable() { lights->push_back(this); }
-void Light2D::OnDisable() { std::erase(*lights, this); }
+void Light2D::OnEnable() {
+    lights->push_back(this);
+}
+void Light2D::OnDisable() {
+    std::erase(*lights, this);
+}
 
 void Light2D::DrawAll(Painter& painter, const Affine& view) {
     painter.SetBlend(Blend::Add);
@@ -45,7 +49,11 @@ Color AmbientLight::Total() {
     return total.WithAlpha(1);
 }
 
-void AmbientLight::OnEnable() { ambients->push_back(this); }
-void AmbientLight::OnDisable() { std::erase(*ambients, this); }
+void AmbientLight::OnEnable() {
+    ambients->push_back(this);
+}
+void AmbientLight::OnDisable() {
+    std::erase(*ambients, this);
+}
 
 }  // namespace dollhouse

@@ -23,7 +23,8 @@ void Mesh::RecalculateNormals() {
     for (const std::vector<int>& triangles : subMeshes) {
         for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
             const Vec3 first = vertices.at(triangles[i]);
-            const Vec3 normal = glm::cross(vertices.at(triangles[i + 1]) - first, vertices.at(triangles[i + 2]) - first);
+            const Vec3 normal =
+                glm::cross(vertices.at(triangles[i + 1]) - first, vertices.at(triangles[i + 2]) - first);
             for (std::size_t corner = i; corner < i + 3; ++corner) normals[triangles[corner]] += normal;
         }
     }
@@ -32,13 +33,16 @@ void Mesh::RecalculateNormals() {
     }
 }
 
-void MeshRenderer::Describe(Class<MeshRenderer>& type) { type.Field("texture", &MeshRenderer::_texture); }
+void MeshRenderer::Describe(Class<MeshRenderer>& type) {
+    type.Field("texture", &MeshRenderer::_texture);
+}
 
 void MeshRenderer::SetMesh(Mesh mesh) {
     const std::size_t count = mesh.vertices.size();
     const auto fits = [count](const auto& list) { return list.empty() || list.size() == count; };
     const auto whole = [count](const std::vector<int>& triangles) {
-        return triangles.size() % 3 == 0 && std::ranges::all_of(triangles, [count](int i) { return i >= 0 && std::cmp_less(i, count); });
+        return triangles.size() % 3 == 0 &&
+               std::ranges::all_of(triangles, [count](int i) { return i >= 0 && std::cmp_less(i, count); });
     };
     if (!fits(mesh.normals) || !fits(mesh.uv) || !fits(mesh.colors) || !std::ranges::all_of(mesh.subMeshes, whole)) {
         throw std::out_of_range("the mesh's lists do not fit its vertices");
@@ -47,7 +51,9 @@ void MeshRenderer::SetMesh(Mesh mesh) {
     _bounds = _mesh.Bounds();
 }
 
-Rect MeshRenderer::WorldBounds() const { return GetTransform()->LocalToWorld().Bounds(_bounds); }
+Rect MeshRenderer::WorldBounds() const {
+    return GetTransform()->LocalToWorld().Bounds(_bounds);
+}
 
 void MeshRenderer::Draw(Painter& painter, const Affine& view) {
     const Affine toTarget = view * GetTransform()->LocalToWorld();

@@ -14,7 +14,9 @@ constexpr int MostTiles = 256;
 
 constinit RunLocal<Painter> current;
 
-SDL_Renderer* Native() { return Display::Renderer().get(); }
+SDL_Renderer* Native() {
+    return Display::Renderer().get();
+}
 
 float Magnification(const Affine& toTarget, Vec2 stretch) {
     return std::max(Length(toTarget.xAxis) * std::abs(stretch.x), Length(toTarget.yAxis) * std::abs(stretch.y));
@@ -22,7 +24,9 @@ float Magnification(const Affine& toTarget, Vec2 stretch) {
 
 }  // namespace
 
-Painter& Painter::Current() { return *current; }
+Painter& Painter::Current() {
+    return *current;
+}
 
 void Painter::SetTarget(RenderTexture* target) {
     Flush();
@@ -31,7 +35,9 @@ void Painter::SetTarget(RenderTexture* target) {
     _target = target;
 }
 
-Vec2 Painter::TargetSize() const { return _target ? Vec2(_target->Width(), _target->Height()) : Screen::Size(); }
+Vec2 Painter::TargetSize() const {
+    return _target ? Vec2(_target->Width(), _target->Height()) : Screen::Size();
+}
 
 void Painter::SetClip(std::optional<Rect> clip) {
     Flush();
@@ -79,7 +85,8 @@ void Painter::Flush() {
 }
 
 void Painter::Triangles(Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) {
-    const int first = Join(texture, std::ranges::all_of(vertices, [](const Vertex& vertex) { return vertex.color.a == 255; }));
+    const int first =
+        Join(texture, std::ranges::all_of(vertices, [](const Vertex& vertex) { return vertex.color.a == 255; }));
     _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
     for (const int index : indices) _indices.push_back(first + index);
 }
@@ -93,8 +100,10 @@ void Painter::Quad(Texture* texture, const Affine& toTarget, const Rect& rect, C
     const Vec2 up = toTarget.yAxis * rect.height;
     const float left = Clamp01(part.x), right = Clamp01(part.x + part.width);
     const float bottom = Clamp01(1 - part.y), top = Clamp01(1 - part.y - part.height);
-    _vertices.insert(_vertices.end(), {{corner, pixel, {left, bottom}}, {corner + across, pixel, {right, bottom}},
-                                       {corner + across + up, pixel, {right, top}}, {corner + up, pixel, {left, top}}});
+    _vertices.insert(_vertices.end(), {{corner, pixel, {left, bottom}},
+                                       {corner + across, pixel, {right, bottom}},
+                                       {corner + across + up, pixel, {right, top}},
+                                       {corner + up, pixel, {left, top}}});
     _indices.insert(_indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
 }
 
@@ -119,7 +128,9 @@ void Painter::Sliced(Sprite& sprite, const Affine& toTarget, const Rect& rect, C
     const Vec2 parts[] = {{0, 0}, low / sprite.PixelSize(), 1.0f - high / sprite.PixelSize(), {1, 1}};
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 3; ++x) {
-            const auto cell = [&](const Vec2* at) { return Rect::FromMinMax({at[x].x, at[y].y}, {at[x + 1].x, at[y + 1].y}); };
+            const auto cell = [&](const Vec2* at) {
+                return Rect::FromMinMax({at[x].x, at[y].y}, {at[x + 1].x, at[y + 1].y});
+            };
             Quad(&texture, toTarget, cell(cuts), color, cell(parts));
         }
     }
@@ -134,7 +145,8 @@ void Painter::Tiled(Sprite& sprite, const Affine& toTarget, const Rect& rect, Co
             const Vec2 offset = Vec2(x, y) * tile;
             const Vec2 size(std::min(tile.x, rect.width - offset.x), std::min(tile.y, rect.height - offset.y));
             const Rect cell = Rect::FromMinMax(rect.Min() + offset, rect.Min() + offset + size);
-            if (toTarget.Bounds(cell).Overlaps(target)) Quad(&texture, toTarget, cell, color, Rect::FromMinMax({0, 0}, size / tile));
+            if (toTarget.Bounds(cell).Overlaps(target))
+                Quad(&texture, toTarget, cell, color, Rect::FromMinMax({0, 0}, size / tile));
         }
     }
 }
@@ -143,7 +155,8 @@ Bitmap Painter::ReadPixels() {
     Flush();
     Bitmap bitmap(static_cast<int>(TargetSize().x), static_cast<int>(TargetSize().y));
     const SDL_Rect area{0, 0, bitmap.width, bitmap.height};
-    if (SDL_RenderReadPixels(Native(), &area, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), bitmap.width * sizeof(Pixel)) != 0) {
+    if (SDL_RenderReadPixels(Native(), &area, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
+                             bitmap.width * sizeof(Pixel)) != 0) {
         throw std::runtime_error(std::string("cannot read the picture back: ") + SDL_GetError());
     }
     if (!_target) {

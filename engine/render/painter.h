@@ -36,7 +36,8 @@ public:
     void Quad(Texture* texture, const Affine& toTarget, const Rect& rect, Color color, const Rect& part = {0, 0, 1, 1});
 
     /// The sprite, or a part of it, stretched so that the whole would fill `rect`.
-    void Stretched(Sprite& sprite, const Affine& toTarget, const Rect& rect, Color color, const Rect& part = {0, 0, 1, 1});
+    void Stretched(Sprite& sprite, const Affine& toTarget, const Rect& rect, Color color,
+                   const Rect& part = {0, 0, 1, 1});
     /// These keep the sprite's own scale, at which one of its pixels is `pixelSize` in the units of `rect`.
     void Sliced(Sprite& sprite, const Affine& toTarget, const Rect& rect, Color color, float pixelSize);
     void Tiled(Sprite& sprite, const Affine& toTarget, const Rect& rect, Color color, float pixelSize);

@@ -14,7 +14,9 @@ constexpr std::size_t MostParticles = 500;
 /// The last share of its life, over which a particle fades.
 constexpr float FadingShare = 0.4f;
 
-float Within(Vec2 range) { return Random::Range(range.x, range.y); }
+float Within(Vec2 range) {
+    return Random::Range(range.x, range.y);
+}
 
 }  // namespace
 
@@ -105,7 +107,8 @@ void ParticleSystem::Draw(Painter& painter, const Affine& view) {
         const float spent = particle.age / particle.lifetime;
         Color color = particle.color * _material.color;
         color.a *= Clamp01((1 - spent) / FadingShare);
-        const Affine place = Affine::From(particle.position, particle.angle, Vec2(particle.size * Lerp(1.0f, _growth, spent)));
+        const Affine place =
+            Affine::From(particle.position, particle.angle, Vec2(particle.size * Lerp(1.0f, _growth, spent)));
         painter.Quad(&texture, view * place, Rect::FromCenter({0, 0}, shape), color);
     }
 }

@@ -30,9 +30,17 @@ std::vector<std::string> Quality::Names() {
     return names;
 }
 
-int Quality::Level() { return chosen->level; }
-void Quality::SetLevel(int level) { chosen->level = std::clamp(level, 0, Highest); }
-int Quality::LightMapCoarseness() { return Levels[Level()].lightMapCoarseness; }
-float Quality::ParticleShare() { return Levels[Level()].particleShare; }
+int Quality::Level() {
+    return chosen->level;
+}
+void Quality::SetLevel(int level) {
+    chosen->level = std::clamp(level, 0, Highest);
+}
+int Quality::LightMapCoarseness() {
+    return Levels[Level()].lightMapCoarseness;
+}
+float Quality::ParticleShare() {
+    return Levels[Level()].particleShare;
+}
 
 }  // namespace dollhouse

@@ -22,11 +22,17 @@ void Renderer::Describe(Class<Renderer>& type) {
     type.Field("sortingOrder", &Renderer::_sortingOrder).Field("material", &Renderer::_material);
 }
 
-const std::vector<Renderer*>& Renderer::Enabled() { return roll->enabled; }
+const std::vector<Renderer*>& Renderer::Enabled() {
+    return roll->enabled;
+}
 
-bool Renderer::Prepare(const Affine&) { return false; }
+bool Renderer::Prepare(const Affine&) {
+    return false;
+}
 
-void Renderer::Awake() { _serial = ++roll->woken; }
+void Renderer::Awake() {
+    _serial = ++roll->woken;
+}
 
 void Renderer::OnEnable() {
     _indexInList = roll->enabled.size();

@@ -82,7 +82,8 @@ Sprite& Sprite::Glow() {
 void Sprite::ReadRoot() {
     const std::size_t start = _svg.find("<svg");
     _rootEnd = _svg.find('>', start);
-    const std::string_view tag = _rootEnd == std::string::npos ? "" : std::string_view(_svg).substr(start, _rootEnd - start);
+    const std::string_view tag =
+        _rootEnd == std::string::npos ? "" : std::string_view(_svg).substr(start, _rootEnd - start);
     const auto width = Numbers(tag, "width");
     const auto height = Numbers(tag, "height");
     if (width.empty() || height.empty() || width[0] <= 0 || height[0] <= 0) {
@@ -90,17 +91,19 @@ void Sprite::ReadRoot() {
     }
     if (tag.ends_with('/')) --_rootEnd;
     _pixelSize = {width[0], height[0]};
-    _hasViewBox = !Numbers(tag, "viewBox").empty();
+    const auto box = Numbers(tag, "viewBox");
+    _viewBox = box.size() == 4 ? Rect{box[0], box[1], box[2], box[3]} : Rect{0, 0, width[0], height[0]};
     if (const auto p = Numbers(tag, "data-pivot"); p.size() == 2) _pivot = {p[0] / width[0], 1 - p[1] / height[0]};
     if (const auto b = Numbers(tag, "data-border"); b.size() == 4) _border = {b[0], b[1], b[2], b[3]};
 }
 
 Bitmap Sprite::Rasterise(float density) const {
-    // The drawing is stretched to whole pixels; a half-covered last row would show as a seam between tiles.
+    // The drawing is stretched a hair beyond whole pixels; a half-covered rim would show as a seam between tiles.
     const Vec2 size = _pixelSize * std::min(density, LargestRaster / std::max(_pixelSize.x, _pixelSize.y));
-    std::string attributes = fmt::format(R"( width="{}" height="{}" preserveAspectRatio="none")",
-                                         std::max(std::lround(size.x), 1L), std::max(std::lround(size.y), 1L));
-    if (!_hasViewBox) attributes += fmt::format(R"( viewBox="0 0 {} {}")", _pixelSize.x, _pixelSize.y);
+    const Rect box = Rect::FromCenter(_viewBox.Center(), _viewBox.Size() * (1.0f - 0.04f / (size + 1.0f)));
+    const std::string attributes = fmt::format(
+        R"( width="{}" height="{}" viewBox="{} {} {} {}" preserveAspectRatio="none")",
+        std::max(std::lround(size.x), 1L), std::max(std::lround(size.y), 1L), box.x, box.y, box.width, box.height);
     auto bitmap = Bitmap::Decode(std::string(_svg).insert(_rootEnd, attributes));
     if (!bitmap) throw DataError("art/" + _name + ".svg: cannot be drawn");
     bitmap->BleedEdges();

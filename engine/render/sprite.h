@@ -53,7 +53,7 @@ private:
     std::string _name;
     std::string _svg;
     std::size_t _rootEnd = 0;
-    bool _hasViewBox = false;
+    Rect _viewBox;
     Vec2 _pixelSize;
     Vec2 _pivot{0.5f, 0};
     Border _border;

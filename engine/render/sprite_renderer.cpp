@@ -18,7 +18,9 @@ void SpriteRenderer::Describe(Class<SpriteRenderer>& type) {
         .Operation("SetFlipX", &SpriteRenderer::SetFlipX);
 }
 
-Vec2 SpriteRenderer::Size() const { return _size ? *_size : _sprite ? _sprite->Size() : Vec2(0, 0); }
+Vec2 SpriteRenderer::Size() const {
+    return _size ? *_size : _sprite ? _sprite->Size() : Vec2(0, 0);
+}
 
 Rect SpriteRenderer::LocalBounds() const {
     const Vec2 pivot = _sprite ? _sprite->Pivot() : Vec2(0.5f, 0);
@@ -33,7 +35,9 @@ Affine SpriteRenderer::ToWorld() const {
     return toWorld;
 }
 
-Rect SpriteRenderer::WorldBounds() const { return ToWorld().Bounds(LocalBounds()); }
+Rect SpriteRenderer::WorldBounds() const {
+    return ToWorld().Bounds(LocalBounds());
+}
 
 void SpriteRenderer::Draw(Painter& painter, const Affine& view) {
     constexpr float PixelSize = 1 / Sprite::PixelsPerUnit;

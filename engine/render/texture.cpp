@@ -35,7 +35,8 @@ SDL_Texture* Texture::Native() {
 }
 
 void Texture::Update(const Bitmap& patch, int x, int y) {
-    if (x < 0 || y < 0 || x + patch.width > _width || y + patch.height > _height) throw std::out_of_range("the patch does not fit the texture");
+    if (x < 0 || y < 0 || x + patch.width > _width || y + patch.height > _height)
+        throw std::out_of_range("the patch does not fit the texture");
     if (patch.pixels.empty()) return;
     _opaque = _opaque && patch.IsOpaque();
     if (_native || _isTarget) {

@@ -21,8 +21,10 @@ protected:
         // Two units square, standing on its bottom centre: red on the left, green on the right.
         app.WriteAsset("art/flag.svg", R"(<svg width="200" height="200" viewBox="0 0 200 200">
             <rect width="200" height="200" fill="#f00"/><rect x="100" width="100" height="200" fill="#0f0"/></svg>)");
-        app.WriteAsset("art/disc.svg", R"(<svg width="101" height="101"><circle cx="50" cy="50" r="45" fill="#fff"/></svg>)");
-        app.WriteAsset("art/tile.svg", R"(<svg width="73" height="73"><rect width="73" height="73" fill="#00f"/></svg>)");
+        app.WriteAsset("art/disc.svg",
+                       R"(<svg width="101" height="101"><circle cx="50" cy="50" r="45" fill="#fff"/></svg>)");
+        app.WriteAsset("art/tile.svg",
+                       R"(<svg width="73" height="73"><rect width="73" height="73" fill="#00f"/></svg>)");
     }
 
     void Show(const std::string& objects) {
@@ -41,7 +43,8 @@ protected:
 };
 
 TEST_F(RenderTest, SpritesAreDrawnByDepthWithFlipTintAndCutoff) {
-    Show(R"({"name": "Near", "position": [0, 1, -1], "components": {"SpriteRenderer": {"sprite": "flag", "flipX": true}}},
+    Show(
+        R"({"name": "Near", "position": [0, 1, -1], "components": {"SpriteRenderer": {"sprite": "flag", "flipX": true}}},
             {"name": "Far", "components": {"SpriteRenderer": {"sprite": "flag"}}},
             {"name": "Half", "position": [4, 0], "components": {"SpriteRenderer":
                 {"sprite": "disc", "material": {"_Color": "#00f", "_Cutoff": 0.5}}}})");
@@ -52,9 +55,11 @@ TEST_F(RenderTest, SpritesAreDrawnByDepthWithFlipTintAndCutoff) {
 }
 
 TEST_F(RenderTest, EdgesHaveNoDarkFringeAndTilesNoSeam) {
-    Show(R"({"name": "Disc", "position": [0.123, 0.456], "rotation": 17, "scale": 1.15, "components": {"SpriteRenderer": {"sprite": "disc"}}})");
+    Show(
+        R"({"name": "Disc", "position": [0.123, 0.456], "rotation": 17, "scale": 1.15, "components": {"SpriteRenderer": {"sprite": "disc"}}})");
     EXPECT_TRUE(std::ranges::all_of(shot.pixels, [](Pixel pixel) { return pixel.r >= 250; }));
-    Show(R"({"name": "Wall", "position": [0.123, -6], "components": {"SpriteRenderer": {"sprite": "tile", "fit": "Tiled", "size": [20, 12]}}})");
+    Show(
+        R"({"name": "Wall", "position": [0.123, -6], "components": {"SpriteRenderer": {"sprite": "tile", "fit": "Tiled", "size": [20, 12]}}})");
     EXPECT_TRUE(std::ranges::all_of(shot.pixels, [](Pixel pixel) { return pixel == Blue; }));
 }
 
@@ -66,10 +71,12 @@ TEST_F(RenderTest, ALightLiftsTheAmbientDarkAroundIt) {
 }
 
 TEST_F(RenderTest, ACameraDrawsItsLayersIntoATextureThatSurvivesPng) {
-    Show(R"({"name": "Hidden", "layer": 5, "position": [0, 0, -1], "components": {"SpriteRenderer": {"size": 9, "color": "#f00"}}},
+    Show(
+        R"({"name": "Hidden", "layer": 5, "position": [0, 0, -1], "components": {"SpriteRenderer": {"size": 9, "color": "#f00"}}},
             {"name": "Mesh", "components": {"MeshRenderer": {}}})");
     const Color blue{0, 0, 1, 1};
-    Named<MeshRenderer>("Mesh")->SetMesh({.vertices = {{-9, 0, 0}, {9, 0, 0}, {0, 9, 0}}, .colors = {blue, blue, blue}, .subMeshes = {{0, 1, 2}}});
+    Named<MeshRenderer>("Mesh")->SetMesh(
+        {.vertices = {{-9, 0, 0}, {9, 0, 0}, {0, 9, 0}}, .colors = {blue, blue, blue}, .subMeshes = {{0, 1, 2}}});
     RenderTexture photo(60, 40);
     Camera::Main()->SetCullingMask(~(1u << 5));
     Camera::Main()->Render(&photo);
