@@ -4,14 +4,13 @@
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 
 namespace dollhouse {
 namespace {
 
 /// How far a resting finger may wobble, as a share of the screen's height.
 constexpr float Wobble = 0.012f;
-
-constinit RunLocal<GestureRouter::Projection> projection;
 
 template <class Kind>
 bool HasEnabled(const SceneObject& object) {
@@ -31,9 +30,9 @@ Ref<SceneObject> ClosestWith(Ref<Transform> from) {
 }
 
 Ref<SceneObject> Pick(Vec2 screen) {
-    const auto point = GestureRouter::ScreenToWorld(screen);
-    if (!point) return {};
-    for (const Ref<Collider2D>& collider : Physics::OverlapPoint(*point)) {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return {};
+    for (const Ref<Collider2D>& collider : Physics::OverlapPoint(camera->ScreenToWorld(screen))) {
         if (const auto object = ClosestWith<Gesture>(collider->GetTransform())) return object;
     }
     return {};
@@ -64,14 +63,6 @@ std::vector<Ref<Gesture>> GesturesAt(Vec2 screen) {
 }
 
 }  // namespace
-
-void GestureRouter::SetProjection(Projection screenToWorld) {
-    *projection = std::move(screenToWorld);
-}
-
-std::optional<Vec2> GestureRouter::ScreenToWorld(Vec2 screen) {
-    return *projection ? (*projection)(screen) : std::nullopt;
-}
 
 Ref<SceneObject> GestureRouter::ObjectAt(Vec2 screen) {
     return Input::LayerAt(screen) == Order::World ? Pick(screen) : nullptr;

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <functional>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "engine/input/gestures.h"
@@ -18,13 +16,6 @@ namespace dollhouse {
 /// it that can, or else to the background. Each finger is routed by itself, so two hands can carry two things.
 class GestureRouter final : public PointerLayer {
 public:
-    /// Answers nothing while no camera shows the world.
-    using Projection = std::function<std::optional<Vec2>(Vec2 screen)>;
-
-    /// Set by whatever draws the world.
-    static void SetProjection(Projection projection);
-    static std::optional<Vec2> ScreenToWorld(Vec2 screen);
-
     /// The object whose gestures a touch here would reach now; empty for the background and under the screens.
     static Ref<SceneObject> ObjectAt(Vec2 screen);
 

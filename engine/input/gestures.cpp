@@ -2,7 +2,7 @@
 
 #include "engine/assets/class.h"
 #include "engine/core/time.h"
-#include "engine/input/gesture_router.h"
+#include "engine/render/camera.h"
 
 namespace dollhouse {
 namespace {
@@ -55,9 +55,9 @@ void TransformGestureBase::Report(Vec2 step, float scale) {
 void TransformGesture::Follow() {
     const Touch& touch = *Touches().front();
     if (!touch.moving && !touch.held) return;
-    const auto from = GestureRouter::ScreenToWorld(touch.previous);
-    const auto to = GestureRouter::ScreenToWorld(touch.position);
-    if (from && to) Report(*to - *from, 1);
+    if (const Ref<Camera> camera = Camera::Main()) {
+        Report(camera->ScreenToWorld(touch.position) - camera->ScreenToWorld(touch.previous), 1);
+    }
 }
 
 Ref<ScreenTransformGesture> ScreenTransformGesture::Background() {

@@ -4,6 +4,7 @@
 #include "engine/input/gesture_router.h"
 #include "engine/input/window_events.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "tests/support/test_app.h"
 
 namespace dollhouse {
@@ -23,8 +24,10 @@ public:
 class InputTest : public testing::Test {
 protected:
     InputTest() {
-        GestureRouter::SetProjection([](Vec2 screen) { return screen / 100.0f; });
         const auto camera = SceneObject::Create("Camera");
+        camera->KeepAcrossLoads();
+        camera->GetTransform()->SetPosition({6.4f, 3.6f, -10});
+        camera->AddComponent<Camera>()->SetOrthographicSize(3.6f);
         camera->AddComponent<ScreenTransformGesture>()->OnTransformed.Add([this](Ref<TransformGestureBase> gesture) {
             pan += Vec2(gesture->DeltaPosition());
             zoom *= gesture->DeltaScale();
