@@ -21,7 +21,7 @@ constexpr int SmallestHeight = 270;
 /// The window lives as long as its renderer, and that as long as any texture made with it.
 std::shared_ptr<SDL_Renderer> CreateRenderer() {
     const bool headless = Application::Options().headless;
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, headless ? "1" : "0");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (headless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -55,17 +55,6 @@ void Display::Open() {
 const std::shared_ptr<SDL_Renderer>& Display::Renderer() {
     Open();
     return *renderer;
-}
-
-SDL_Window* Display::Window() {
-    return SDL_RenderGetWindow(Renderer().get());
-}
-
-void Display::SyncScreenSize() {
-    int width = 0;
-    int height = 0;
-    SDL_GetWindowSize(Window(), &width, &height);
-    Screen::Resize(width, height);
 }
 
 void Display::Present() {

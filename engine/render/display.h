@@ -5,7 +5,6 @@
 #include "engine/render/bitmap.h"
 
 struct SDL_Renderer;
-struct SDL_Window;
 
 /// The window, or in a headless run an unseen surface. Either is opened at first need, so a run that never draws
 /// never touches the graphics device.
@@ -13,11 +12,8 @@ namespace dollhouse::Display {
 
 /// Throws, with one clear line, when there is no display.
 void Open();
-SDL_Window* Window();
 const std::shared_ptr<SDL_Renderer>& Renderer();
 
-/// Makes Screen follow the window's size.
-void SyncScreenSize();
 void Present();
 
 /// Draws the world and the screens as they are now, and reads them back.

@@ -1,0 +1,28 @@
+#include <fmt/core.h>
+
+#include "app/command_line.h"
+#include "app/window_loop.h"
+#include "engine/device/device.h"
+#include "engine/render/display.h"
+#include "game/register.h"
+
+int main(int argc, char** argv) {
+    using namespace dollhouse;
+
+    CommandLine commandLine = ParseCommandLine(argc, argv, false);
+    if (commandLine.exitCode) return *commandLine.exitCode;
+    commandLine.options.logListener = [](const LogLine& line) {
+        fmt::print(stderr, "{}: {}\n", Log::LevelName(line.level), line.text);
+    };
+
+    try {
+        Application application(commandLine.options, RegisterGame);
+        Device::CheckProfile();
+        Display::Open();
+        application.Launch();
+        RunWindowLoop(application);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "dollhouse: {}\n", error.what());
+        return 1;
+    }
+}

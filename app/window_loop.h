@@ -1,0 +1,11 @@
+#pragma once
+
+namespace dollhouse {
+
+class Application;
+
+/// Runs frames in the window, sixty a second whatever the display's rate, until the application is asked to quit.
+/// While it is paused no frame runs and the loop sleeps.
+void RunWindowLoop(Application& application);
+
+}  // namespace dollhouse
