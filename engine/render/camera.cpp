@@ -14,8 +14,11 @@ namespace {
 
 /// Pictures just out of sight are got ready a few a frame, so that scrolling to them does not stall.
 constexpr int PreparedPerFrame = 2;
+/// The size of the area that counts as just out of sight, in views.
+constexpr float NearViews = 2.5f;
 
 constinit RunLocal<std::vector<Camera*>> cameras;
+constinit RunLocal<std::vector<Ref<Camera>>> drawing;
 
 }  // namespace
 
@@ -44,12 +47,21 @@ std::vector<Ref<Camera>> Camera::All() {
 }
 
 void Camera::RenderAll() {
-    for (Camera* camera : *cameras) {
-        if (camera->_target) camera->Render();
+    Sprite::BeginFrame();
+    // Listeners switch cameras off, so the walk is over a copy.
+    drawing->assign(cameras->begin(), cameras->end());
+    for (const Ref<Camera>& camera : *drawing) {
+        if (!camera || !camera->_target || std::ranges::count(*cameras, &*camera) == 0) continue;
+        camera->Render();
+        camera->_onRendered.Raise();
     }
-    if (const Ref<Camera> main = Main(); main && !main->_target) return main->Render();
-    Painter::Current().SetTarget(nullptr);
-    Painter::Current().Clear(Color::Black());
+    if (const Ref<Camera> main = Main(); main && !main->_target) {
+        main->Render();
+        main->_onRendered.Raise();
+    } else {
+        Painter::Current().SetTarget(nullptr);
+        Painter::Current().Clear(Color::Black());
+    }
 }
 
 Vec2 Camera::PixelSize() const {
@@ -61,15 +73,17 @@ Affine Camera::ViewFor(Vec2 pixels) const {
     return Affine::From(pixels / 2.0f - Vec2(GetTransform()->Position()) * scale, 0, Vec2(scale));
 }
 
-void Camera::FillQueue(const Affine& view, Vec2 pixels) {
+void Camera::FillQueue(const Affine& view, Vec2 pixels, bool lookAhead) {
     const Rect seen = view.Inverse().Bounds(Rect::FromMinMax({0, 0}, pixels));
+    const Rect near = Rect::FromCenter(seen.Center(), seen.Size() * NearViews);
     int prepared = 0;
     _queue.clear();
     for (Renderer* renderer : Renderer::Enabled()) {
         if (!(_cullingMask >> renderer->GetObject()->Layer() & 1)) continue;
-        if (renderer->WorldBounds().Overlaps(seen)) {
+        const Rect bounds = renderer->WorldBounds();
+        if (bounds.Overlaps(seen)) {
             _queue.push_back({renderer, renderer->_sortingOrder, renderer->GetTransform()->Depth(), renderer->_serial});
-        } else if (prepared < PreparedPerFrame) {
+        } else if (lookAhead && prepared < PreparedPerFrame && bounds.Overlaps(near)) {
             Guarded([&] { prepared += renderer->Prepare(view); });
         }
     }
@@ -103,7 +117,7 @@ void Camera::Render(RenderTexture* target) {
 
     painter.SetTarget(target);
     painter.Clear(_background);
-    FillQueue(view, pixels);
+    FillQueue(view, pixels, !target);
     for (const Queued& queued : _queue) Guarded([&] { queued.renderer->Draw(painter, view); });
     if (lit) {
         painter.SetBlend(Blend::Multiply);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/event.h"
 #include "engine/render/texture.h"
 #include "engine/scene/component.h"
 
@@ -45,6 +46,8 @@ public:
 
     /// Draws now, enabled or not: into `target`, or where the camera usually draws.
     void Render(RenderTexture* target = nullptr);
+    /// Raised in the drawing phase once this camera has drawn, when its target texture can be read.
+    Event<>& OnRendered() { return _onRendered; }
 
 private:
     struct Queued {
@@ -57,7 +60,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     Affine ViewFor(Vec2 pixels) const;
-    void FillQueue(const Affine& view, Vec2 pixels);
+    void FillQueue(const Affine& view, Vec2 pixels, bool lookAhead);
     bool DrawLightMap(Painter& painter, Vec2 pixels);
 
     float _size = 5;
@@ -66,6 +69,7 @@ private:
     std::shared_ptr<RenderTexture> _target;
     std::unique_ptr<RenderTexture> _lightMap;
     std::vector<Queued> _queue;
+    Event<> _onRendered;
 };
 
 }  // namespace dollhouse

@@ -108,7 +108,7 @@ void Painter::Quad(Texture* texture, const Affine& toTarget, const Rect& rect, C
 }
 
 Texture& Painter::TextureFor(Sprite& sprite, const Affine& toTarget, const Rect& rect) {
-    return sprite.TextureFor(Magnification(toTarget, rect.Size() / sprite.PixelSize()));
+    return sprite.TextureFor(Magnification(toTarget, rect.Size() / sprite.PixelSize()), Current().NeededSharpness());
 }
 
 void Painter::Stretched(Sprite& sprite, const Affine& toTarget, const Rect& rect, Color color, const Rect& part) {
@@ -121,7 +121,7 @@ void Painter::Sliced(Sprite& sprite, const Affine& toTarget, const Rect& rect, C
     // Borders that do not fit shrink together, which keeps corners round.
     if (const float wide = border.left + border.right; wide > 0) pixelSize = std::min(pixelSize, rect.width / wide);
     if (const float high = border.top + border.bottom; high > 0) pixelSize = std::min(pixelSize, rect.height / high);
-    Texture& texture = sprite.TextureFor(Magnification(toTarget, Vec2(pixelSize)));
+    Texture& texture = sprite.TextureFor(Magnification(toTarget, Vec2(pixelSize)), NeededSharpness());
     const Vec2 low(border.left, border.bottom);
     const Vec2 high(border.right, border.top);
     const Vec2 cuts[] = {rect.Min(), rect.Min() + low * pixelSize, rect.Max() - high * pixelSize, rect.Max()};
@@ -137,7 +137,7 @@ void Painter::Sliced(Sprite& sprite, const Affine& toTarget, const Rect& rect, C
 }
 
 void Painter::Tiled(Sprite& sprite, const Affine& toTarget, const Rect& rect, Color color, float pixelSize) {
-    Texture& texture = sprite.TextureFor(Magnification(toTarget, Vec2(pixelSize)));
+    Texture& texture = sprite.TextureFor(Magnification(toTarget, Vec2(pixelSize)), NeededSharpness());
     const Vec2 tile = sprite.PixelSize() * pixelSize;
     const Rect target = Rect::FromMinMax({0, 0}, TargetSize());
     for (int y = 0; y < MostTiles && y * tile.y < rect.height; ++y) {

@@ -55,6 +55,8 @@ private:
 
     /// Answers the index that the next vertex will have.
     int Join(Texture* texture, bool opaque);
+    /// The screen is drawn again in a moment; a render texture may be a photo.
+    Sprite::Sharpness NeededSharpness() const { return _target ? Sprite::Sharpness::Now : Sprite::Sharpness::Soon; }
 
     RenderTexture* _target = nullptr;
     Blend _blend = Blend::Alpha;

@@ -35,7 +35,7 @@ public:
 protected:
     /// `view` maps the world to the target's pixels.
     virtual void Draw(Painter& painter, const Affine& view) = 0;
-    /// Gets ready for a first drawing while out of sight; answers whether there was anything to do.
+    /// Gets or stays ready to be drawn while just out of sight; answers whether that took work.
     virtual bool Prepare(const Affine& view);
 
     void Awake() override;

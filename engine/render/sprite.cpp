@@ -6,6 +6,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/core/screen.h"
+#include "engine/core/time.h"
 
 namespace dollhouse {
 namespace {
@@ -13,8 +14,22 @@ namespace {
 constexpr float LargestRaster = 4096;
 /// How many of a picture's pixels the screen's height shows at the usual zoom.
 constexpr float UsualViewHeight = 10 * Sprite::PixelsPerUnit;
+/// Beyond this many bytes, rasters go once they have not been drawn for IdleFrames.
+constexpr std::size_t RasterBudget = 64 << 20;
+constexpr int IdleFrames = 30;
+/// How much is rasterised in a frame before the sprites that can wait are left for the next.
+constexpr int PixelsPerFrame = 100'000;
 
-constinit RunLocal<std::vector<std::weak_ptr<Sprite>>> rasterised;
+struct RasterCache {
+    std::vector<std::weak_ptr<Sprite>> sprites;
+    std::int64_t drawnFrames = 0;
+    std::int64_t gameFrame = 0;
+    /// The frame before was drawn too, so this one is no lone snapshot.
+    bool animating = false;
+    int pixelsThisFrame = 0;
+};
+
+constinit RunLocal<RasterCache> cache;
 constinit RunLocal<std::shared_ptr<Sprite>> glow;
 
 /// The numbers in an attribute of a tag; none when it is not there.
@@ -110,22 +125,55 @@ Bitmap Sprite::Rasterise(float density) const {
     return std::move(*bitmap);
 }
 
-Texture& Sprite::TextureFor(float density) {
+Sprite::Raster& Sprite::AddRaster(float density) {
+    auto texture = std::make_unique<Texture>(Rasterise(density));
+    cache->pixelsThisFrame += texture->Width() * texture->Height();
+    if (_rasters.empty()) cache->sprites.push_back(weak_from_this());
+    _rasters.push_back({density, std::move(texture)});
+    return _rasters.back();
+}
+
+Texture& Sprite::TextureFor(float density, Sharpness sharpness) {
     if (_fixed) return *_fixed;
     density = Quantise(density);
-    auto raster = std::ranges::find(_rasters, density, &Raster::density);
-    if (raster == _rasters.end()) {
-        auto texture = std::make_unique<Texture>(Rasterise(density));
-        if (_rasters.empty()) rasterised->push_back(weak_from_this());
-        raster = _rasters.insert(_rasters.end(), {density, std::move(texture)});
-    }
-    return *raster->texture;
+    const auto nearest = std::ranges::min_element(_rasters, {}, [density](const Raster& raster) {
+        return std::max(raster.density / density, density / raster.density);
+    });
+    const bool mayWait = sharpness == Sharpness::Soon && cache->animating && cache->pixelsThisFrame >= PixelsPerFrame;
+    Raster& raster =
+        nearest != _rasters.end() && (nearest->density == density || mayWait) ? *nearest : AddRaster(density);
+    raster.lastDrawn = cache->drawnFrames;
+    return *raster.texture;
 }
 
 void Sprite::FreeRasters() {
-    for (const std::weak_ptr<Sprite>& weak : std::exchange(*rasterised, {})) {
+    for (const std::weak_ptr<Sprite>& weak : std::exchange(cache->sprites, {})) {
         if (const auto sprite = weak.lock()) sprite->_rasters.clear();
     }
+}
+
+void Sprite::BeginFrame() {
+    cache->animating = std::exchange(cache->gameFrame, Time::FrameCount()) == Time::FrameCount() - 1;
+    cache->pixelsThisFrame = 0;
+    if (++cache->drawnFrames % IdleFrames != 0 || RasterBytes() <= RasterBudget) return;
+    std::erase_if(cache->sprites, [](const std::weak_ptr<Sprite>& weak) {
+        const auto sprite = weak.lock();
+        if (!sprite) return true;
+        std::erase_if(sprite->_rasters,
+                      [](const Raster& raster) { return raster.lastDrawn < cache->drawnFrames - IdleFrames; });
+        return sprite->_rasters.empty();
+    });
+}
+
+std::size_t Sprite::RasterBytes() {
+    std::size_t bytes = 0;
+    for (const std::weak_ptr<Sprite>& weak : cache->sprites) {
+        const auto sprite = weak.lock();
+        if (!sprite) continue;
+        for (const Raster& raster : sprite->_rasters)
+            bytes += sizeof(Pixel) * raster.texture->Width() * raster.texture->Height();
+    }
+    return bytes;
 }
 
 }  // namespace dollhouse

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,20 +36,29 @@ public:
     Rect Bounds() const { return Rect::FromMinMax(-_pivot * Size(), (1.0f - _pivot) * Size()); }
     const Border& GetBorder() const { return _border; }
 
+    /// Whether a texture made for another density may stand in for a few frames, while many sprites need new ones.
+    enum class Sharpness { Now, Soon };
+
     /// The texture to use when one of the picture's pixels covers `density` pixels of the screen.
-    Texture& TextureFor(float density);
+    Texture& TextureFor(float density, Sharpness sharpness = Sharpness::Now);
     bool IsRasterised() const { return _fixed || !_rasters.empty(); }
     /// Frees the textures of every SVG sprite; each is rasterised again when next drawn.
     static void FreeRasters();
+    /// Starts a drawn frame. When the textures of SVG sprites outgrow their budget, frees those not drawn lately.
+    static void BeginFrame();
+    /// The memory that the textures of SVG sprites take.
+    static std::size_t RasterBytes();
 
 private:
     struct Raster {
         float density;
         std::unique_ptr<Texture> texture;
+        std::int64_t lastDrawn = 0;
     };
 
     void ReadRoot();
     Bitmap Rasterise(float density) const;
+    Raster& AddRaster(float density);
 
     std::string _name;
     std::string _svg;

@@ -56,9 +56,10 @@ void SpriteRenderer::Draw(Painter& painter, const Affine& view) {
 }
 
 bool SpriteRenderer::Prepare(const Affine& view) {
-    if (!_sprite || _sprite->IsRasterised()) return false;
+    if (!_sprite) return false;
+    const bool first = !_sprite->IsRasterised();
     Painter::TextureFor(*_sprite, view * ToWorld(), _fit == SpriteFit::Stretched ? LocalBounds() : _sprite->Bounds());
-    return true;
+    return first;
 }
 
 }  // namespace dollhouse

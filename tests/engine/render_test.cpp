@@ -5,6 +5,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/quality.h"
+#include "engine/render/sprite_renderer.h"
 #include "tests/support/test_app.h"
 
 namespace dollhouse {
@@ -86,6 +87,68 @@ TEST_F(RenderTest, ACameraDrawsItsLayersIntoATextureThatSurvivesPng) {
     EXPECT_EQ(read.At(30, 10), Blue);
     EXPECT_EQ(read.At(30, 30), White);
     EXPECT_TRUE(Bitmap::Decode(read.EncodeJpeg()));
+}
+
+TEST_F(RenderTest, APhotoCameraCanBeReadAndSwitchedOffByItsListener) {
+    Show(R"({"name": "Photo", "components": {"Camera": {"background": "#f00"}}},
+            {"name": "Film", "components": {"Camera": {"background": "#0f0"}}})");
+    std::vector<Pixel> taken;
+    for (const char* name : {"Photo", "Film"}) {
+        const auto camera = Named<Camera>(name);
+        camera->SetTargetTexture(std::make_shared<RenderTexture>(8, 8));
+        camera->OnRendered().Add([&taken, camera] {
+            taken.push_back(camera->TargetTexture()->ReadPixels().At(4, 4));
+            camera->SetTargetTexture(nullptr);
+            camera->GetObject()->SetActive(false);
+        });
+    }
+    app.Step(2, Drawing::Draw);
+    EXPECT_THAT(taken, testing::ElementsAre(Red, Green));
+    EXPECT_THAT(app.Problems(), testing::IsEmpty());
+}
+
+class PosterTest : public RenderTest {
+protected:
+    /// The pictures are 2 MB apiece at the usual zoom.
+    void Hang(int count, float spacing) {
+        Show(R"({"name": "Wall"})");
+        for (int i = 0; i < count; ++i) {
+            const std::string name = "poster" + std::to_string(i);
+            app.WriteAsset("art/" + name + ".svg", R"(<svg width="1000" height="1000" data-pivot="500 500">
+                <rect width="1000" height="1000" fill="#00f"/></svg>)");
+            const auto poster = SceneObject::Create(name);
+            poster->AddComponent<SpriteRenderer>()->SetSprite(Sprite::LoadAsset(name));
+            poster->GetTransform()->SetPosition({0, i * spacing, 0});
+        }
+    }
+};
+
+TEST_F(PosterTest, PicturesLeftBehindAreFreedAndComeBackWhenSeenAgain) {
+    constexpr int Floors = 60;
+    Hang(Floors, 10);
+    for (int floor = 0; floor < Floors; ++floor) {
+        Camera::Main()->GetTransform()->SetPosition({0, floor * 10, 0});
+        app.Step(2, Drawing::Draw);
+    }
+    EXPECT_LT(Sprite::RasterBytes(), 80u << 20);
+
+    Camera::Main()->GetTransform()->SetPosition({0, 0, 0});
+    shot = Display::Capture();
+    EXPECT_EQ(At({0, 0}), Blue);
+}
+
+TEST_F(PosterTest, ZoomingSharpensAFewPicturesEachFrame) {
+    Hang(3, 0);
+    app.Step(2, Drawing::Draw);
+    Camera::Main()->SetOrthographicSize(2.5f);
+    std::vector<std::size_t> added;
+    for (int frame = 0; frame < 4; ++frame) {
+        const std::size_t before = Sprite::RasterBytes();
+        app.Step(1, Drawing::Draw);
+        added.push_back(Sprite::RasterBytes() - before);
+    }
+    constexpr std::size_t Poster = 1440 * 1440 * sizeof(Pixel);
+    EXPECT_THAT(added, testing::ElementsAre(Poster, Poster, Poster, 0));
 }
 
 TEST_F(RenderTest, ParticlesFollowTheQualityAndOutliveTheirEmission) {
