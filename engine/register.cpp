@@ -6,6 +6,7 @@
 #include "engine/scene/register.h"
 #include "engine/storage/register.h"
 #include "engine/tween/register.h"
+#include "engine/ui/register.h"
 
 namespace dollhouse {
 
@@ -16,6 +17,7 @@ void RegisterEngine(Registry& registry) {
     RegisterInput(registry);
     RegisterStorage(registry);
     RegisterRender(registry);
+    RegisterUi(registry);
 }
 
 }  // namespace dollhouse
