@@ -5,9 +5,11 @@
 namespace dollhouse {
 
 EnumNames<Anchor> NamesOf(Anchor) {
-    return {{"top-left", Anchor::TopLeft}, {"top", Anchor::Top}, {"top-right", Anchor::TopRight},
-            {"left", Anchor::Left}, {"center", Anchor::Center}, {"right", Anchor::Right},
-            {"bottom-left", Anchor::BottomLeft}, {"bottom", Anchor::Bottom}, {"bottom-right", Anchor::BottomRight}};
+    return {{"top-left", Anchor::TopLeft},        {"top", Anchor::Top},
+            {"top-right", Anchor::TopRight},      {"left", Anchor::Left},
+            {"center", Anchor::Center},           {"right", Anchor::Right},
+            {"bottom-left", Anchor::BottomLeft},  {"bottom", Anchor::Bottom},
+            {"bottom-right", Anchor::BottomRight}};
 }
 
 Margins Margins::FromData(const DataNode& data) {

@@ -25,7 +25,9 @@ void Brush::Draw(Texture* texture, const Rect& area, const Rect& part, Color col
 
 void Brush::DrawSector(Texture* texture, const Rect& area, float turns, Color color) {
     const auto vertexAt = [&](Vec2 fraction) {
-        return Vertex{_toScreen.Point(area.Min() + fraction * area.Size()), Pixel::From(Faded(color)), {fraction.x, 1 - fraction.y}};
+        return Vertex{_toScreen.Point(area.Min() + fraction * area.Size()),
+                      Pixel::From(Faded(color)),
+                      {fraction.x, 1 - fraction.y}};
     };
     const auto onEdge = [&](float turned) {
         const Vec2 hand(std::sin(2 * Pi * std::copysign(turned, turns)), std::cos(2 * Pi * turned));

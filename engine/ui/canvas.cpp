@@ -26,7 +26,9 @@ EnumNames<RenderMode> NamesOf(RenderMode) {
 }
 
 EnumNames<ScreenMatch> NamesOf(ScreenMatch) {
-    return {{"Expand", ScreenMatch::Expand}, {"Width", ScreenMatch::Width}, {"Height", ScreenMatch::Height},
+    return {{"Expand", ScreenMatch::Expand},
+            {"Width", ScreenMatch::Width},
+            {"Height", ScreenMatch::Height},
             {"Pixels", ScreenMatch::Pixels}};
 }
 

@@ -23,8 +23,9 @@ EnumNames<RenderMode> NamesOf(RenderMode);
 EnumNames<ScreenMatch> NamesOf(ScreenMatch);
 
 /// The root of a screen. What is below it is drawn in hierarchy order and touched in the reverse order.
-/// All are drawn over the world, unlit, and overlays over world canvases; among overlays the higher sorting order is on top, among world canvases the
-/// nearer. A canvas inside another takes the outer one's mode and scale, and has its own place in that order.
+/// All are drawn over the world, unlit, and overlays over world canvases; among overlays the higher sorting order is on
+/// top, among world canvases the nearer. A canvas inside another takes the outer one's mode and scale, and has its own
+/// place in that order.
 class Canvas final : public UiElement {
 public:
     static void Describe(Class<Canvas>& type);

@@ -42,7 +42,8 @@ bool GraphicPlace::Takes(const Graphic& graphic, Vec2 screenPoint) const {
 GraphicPlace detail::PlaceAbove(const Canvas& canvas) {
     GraphicPlace place;
     place.clip = Rect::FromMinMax({0, 0}, Screen::Size());
-    for (Ref<Transform> at = canvas.GetTransform()->Parent(); at; at = at->Parent()) ApplyGroup(*at->GetObject(), place);
+    for (Ref<Transform> at = canvas.GetTransform()->Parent(); at; at = at->Parent())
+        ApplyGroup(*at->GetObject(), place);
     return place;
 }
 

@@ -84,7 +84,8 @@ std::vector<UiControl> EventSystem::Controls() {
             const auto* selectable = EnabledComponent<Selectable>(*receiver);
             if (selectable && !selectable->IsInteractable()) return;
             const Rect area = Intersection(place.toScreen.Bounds(graphic.GetRect()->LocalRect()), place.clip);
-            if (const auto point = PointReaching(receiver, area)) controls.push_back({ControlName(*receiver), *point, receiver});
+            if (const auto point = PointReaching(receiver, area))
+                controls.push_back({ControlName(*receiver), *point, receiver});
         });
     }
     Gui::ListControls(controls);

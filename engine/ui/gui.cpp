@@ -75,7 +75,8 @@ public:
 };
 
 Rect OnScreen(const Rect& rect) {
-    return {state->origin.x + rect.x, Screen::Size().y - (state->origin.y + rect.y + rect.height), rect.width, rect.height};
+    return {state->origin.x + rect.x, Screen::Size().y - (state->origin.y + rect.y + rect.height), rect.width,
+            rect.height};
 }
 
 bool IsHeld(const Rect& rect) {
@@ -100,7 +101,8 @@ void Add(Role role, const Rect& rect, Color fill, std::string_view text = {}, co
 
 void AddButton(const Rect& rect, bool lit, std::string_view caption, float fontSize) {
     const Color face = caption.empty() ? Color::Clear() : lit ? LitFace : Face;
-    Add(Role::Button, rect, face, caption, {.size = fontSize, .bestFit = true, .minSize = fontSize / 2, .maxSize = fontSize});
+    Add(Role::Button, rect, face, caption,
+        {.size = fontSize, .bestFit = true, .minSize = fontSize / 2, .maxSize = fontSize});
 }
 
 void RunFrame() {
@@ -136,7 +138,8 @@ bool Gui::Toggle(const Rect& rect, bool on, std::string_view caption, float font
 float Gui::HorizontalSlider(const Rect& rect, float value, float min, float max) {
     const float thumb = std::min(rect.height, rect.width) / 2;
     const float travel = rect.width - thumb;
-    if (IsHeld(rect)) value = Lerp(min, max, InverseLerp(0, travel, state->finger.position.x - OnScreen(rect).x - thumb / 2));
+    if (IsHeld(rect))
+        value = Lerp(min, max, InverseLerp(0, travel, state->finger.position.x - OnScreen(rect).x - thumb / 2));
     Add(Role::Surface, rect, Face);
     Add(Role::Picture, {rect.x + travel * InverseLerp(min, max, value), rect.y, thumb, rect.height}, Thumb);
     return value;
@@ -151,7 +154,8 @@ Vec2 Gui::BeginScrollView(const Rect& view, Vec2 scrollPosition, Vec2 contentSiz
     Add(Role::Surface, view, Face);
     if (contentSize.y > view.height) {
         const float shown = view.height / contentSize.y;
-        Add(Role::Picture, {view.Max().x - BarWidth, view.y + scrollPosition.y * shown, BarWidth, view.height * shown}, Thumb);
+        Add(Role::Picture, {view.Max().x - BarWidth, view.y + scrollPosition.y * shown, BarWidth, view.height * shown},
+            Thumb);
     }
     state->clip = OnScreen(view);
     state->origin = view.Min() - scrollPosition;

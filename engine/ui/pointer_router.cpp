@@ -13,7 +13,8 @@ template <class Receiver, class Argument, class Value>
 void Send(Ref<SceneObject> object, void (Receiver::*notice)(Argument), const Value value) {
     if (!object || !object->IsActiveInHierarchy()) return;
     std::vector<Ref<Receiver>> receivers = object->GetComponents<Receiver>();
-    std::erase_if(receivers, [](const Ref<Receiver>& receiver) { return !receiver.template As<Component>()->IsEnabled(); });
+    std::erase_if(receivers,
+                  [](const Ref<Receiver>& receiver) { return !receiver.template As<Component>()->IsEnabled(); });
     for (const Ref<Receiver>& receiver : receivers) {
         if (receiver) Guarded([&] { ((*receiver).*notice)(value); });
     }
@@ -69,7 +70,8 @@ void PointerRouter::Press(int pointerId, Vec2 position) {
 bool PointerRouter::MayDrag(const Touch& touch) const {
     if (!touch.dragged) return false;
     const auto holdsIt = [&](const Touch& other) { return other.dragging && other.dragged == touch.dragged; };
-    return std::ranges::none_of(_touches, holdsIt) && Distance(touch.event.position, touch.event.pressPosition) >= DragThreshold();
+    return std::ranges::none_of(_touches, holdsIt) &&
+           Distance(touch.event.position, touch.event.pressPosition) >= DragThreshold();
 }
 
 void PointerRouter::Move(int pointerId, Vec2 position) {
@@ -96,8 +98,9 @@ void PointerRouter::End(int pointerId, bool mayClick) {
     const Touch touch = *found;
     _touches.erase(_touches.begin() + (found - _touches.data()));
 
-    const bool clicks = mayClick && touch.clicked &&
-                        NearestReceiver<IPointerClickHandler>(EventSystem::ObjectAt(touch.event.position)) == touch.clicked;
+    const bool clicks =
+        mayClick && touch.clicked &&
+        NearestReceiver<IPointerClickHandler>(EventSystem::ObjectAt(touch.event.position)) == touch.clicked;
     Send(touch.held, &IPointerDownHandler::OnPointerUp, touch.event);
     if (clicks) Send(touch.clicked, &IPointerClickHandler::OnPointerClick, touch.event);
     if (touch.dragging) Send(touch.dragged, &IDragHandler::OnEndDrag, touch.event);

@@ -24,8 +24,8 @@ void RectTransform::Describe(Class<RectTransform>& type) {
         .Field("position", &RectTransform::_position)
         .Field("size", &RectTransform::_sizeDelta)
         .Shorthand("pivot", [](RectTransform& self, const DataNode& data) { self._pivot = ReadFraction(data); })
-        .Shorthand("anchor",
-                   [](RectTransform& self, const DataNode& data) { self._anchorMin = self._anchorMax = ReadFraction(data); })
+        .Shorthand("anchor", [](RectTransform& self,
+                                const DataNode& data) { self._anchorMin = self._anchorMax = ReadFraction(data); })
         .Shorthand("stretch",
                    [](RectTransform& self, const DataNode& data) {
                        const std::string& axes = data.AsString();

@@ -55,7 +55,8 @@ ScrollView::Travel ScrollView::Measure(int axis) const {
     const Affine& viewToWorld = Viewport()->GetTransform()->LocalToWorld();
     if (!_content || viewToWorld.Determinant() == 0) return {};
     const Rect view = Viewport()->LocalRect();
-    const Rect content = (viewToWorld.Inverse() * _content->GetTransform()->LocalToWorld()).Bounds(_content->LocalRect());
+    const Rect content =
+        (viewToWorld.Inverse() * _content->GetTransform()->LocalToWorld()).Bounds(_content->LocalRect());
     // Content smaller than the viewport rests where its pivot says.
     const float spare = view.Size()[axis] - content.Size()[axis];
     const float rest = std::max(spare, 0.0f) * _content->Pivot()[axis];
@@ -86,7 +87,8 @@ void ScrollView::OnBeginDrag(const PointerEventData&) {
 }
 
 void ScrollView::OnDrag(const PointerEventData& event) {
-    const Vec2 moved = Viewport()->ScreenToLocal(event.position - event.delta) - Viewport()->ScreenToLocal(event.position);
+    const Vec2 moved =
+        Viewport()->ScreenToLocal(event.position - event.delta) - Viewport()->ScreenToLocal(event.position);
     for (int axis : {0, 1}) {
         if (!Scrolls(axis)) continue;
         const Travel before = Measure(axis);

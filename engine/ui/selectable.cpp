@@ -48,7 +48,8 @@ void Selectable::LateUpdate() {
     const bool down = _dipping || IsPressed();
     _dip = MoveTowards(_dip, down ? 1.0f : 0.0f, Time::RealDelta() / (down ? DipSeconds : RiseSeconds));
     if (_dip == 1) _dipping = false;
-    if (const Ref<Graphic> graphic = TargetGraphic()) graphic->SetStateTint(_interactable ? Color::White() : _disabledColor);
+    if (const Ref<Graphic> graphic = TargetGraphic())
+        graphic->SetStateTint(_interactable ? Color::White() : _disabledColor);
 }
 
 void Button::Describe(Class<Button>& type) {

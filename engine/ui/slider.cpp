@@ -5,8 +5,10 @@
 namespace dollhouse {
 
 EnumNames<SlideDirection> NamesOf(SlideDirection) {
-    return {{"LeftToRight", SlideDirection::LeftToRight}, {"RightToLeft", SlideDirection::RightToLeft},
-            {"BottomToTop", SlideDirection::BottomToTop}, {"TopToBottom", SlideDirection::TopToBottom}};
+    return {{"LeftToRight", SlideDirection::LeftToRight},
+            {"RightToLeft", SlideDirection::RightToLeft},
+            {"BottomToTop", SlideDirection::BottomToTop},
+            {"TopToBottom", SlideDirection::TopToBottom}};
 }
 
 void SlidingControl::Describe(Class<SlidingControl>& type) {
@@ -28,7 +30,8 @@ void SlidingControl::SetHandle(Ref<RectTransform> handle) {
 float SlidingControl::FractionAt(Vec2 screenPoint) const {
     const Ref<RectTransform> track = _handle && _handle->Parent() ? _handle->Parent() : GetRect();
     const Rect rect = track->LocalRect();
-    const float fraction = InverseLerp(rect.Min()[Axis()], rect.Max()[Axis()], track->ScreenToLocal(screenPoint)[Axis()]);
+    const float fraction =
+        InverseLerp(rect.Min()[Axis()], rect.Max()[Axis()], track->ScreenToLocal(screenPoint)[Axis()]);
     return IsReversed() ? 1 - fraction : fraction;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/screen.h"
 #include "engine/render/display.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/gui.h"
 #include "engine/ui/image.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/toggle.h"
-#include "engine/ui/canvas.h"
 #include "tests/support/test_app.h"
 
 namespace dollhouse {
@@ -31,7 +31,8 @@ protected:
 
     void Show(const std::string& children) {
         app.LoadScene(R"([{"name": "Camera", "components": {"Camera": {"background": "#fff"}}},
-                          {"name": "Canvas", "components": {"Canvas": {}}, "children": [)" + children + "]}]");
+                          {"name": "Canvas", "components": {"Canvas": {}}, "children": [)" +
+                      children + "]}]");
         app.Step(2);
     }
     void Touch(PointerPhase phase, Vec2 at, int finger = 0) {
@@ -81,7 +82,8 @@ TEST_F(UiTest, RectanglesFollowTheirAnchorsTheScreenAndTheirTransform) {
 }
 
 TEST_F(UiTest, ClicksNeedAPressAndALiftOnTheSameButtonAndWorkPerFinger) {
-    Show(R"({"name": "A", "components": {"Image": {}, "Button": {}}, "children": [{"name": "Caption", "components": {"Text": {}}}]},
+    Show(
+        R"({"name": "A", "components": {"Image": {}, "Button": {}}, "children": [{"name": "Caption", "components": {"Text": {}}}]},
             {"name": "B", "components": {"RectTransform": {"position": [200, 0]}, "Image": {}, "Button": {}}})");
     CountClicks("A");
     CountClicks("B");
@@ -142,7 +144,8 @@ TEST_F(UiTest, AGroupKeepsOneToggleOn) {
             {"name": "A", "components": {"Image": {}, "Toggle": {"group": "Group", "isOn": true}}},
             {"name": "B", "components": {"RectTransform": {"position": [200, 0]}, "Image": {}, "Toggle": {"group": "Group"}}})");
     for (const std::string name : {"A", "B"}) {
-        Named<Toggle>(name)->OnValueChanged.Add([this, name](bool on) { clicks.push_back(name + (on ? " on" : " off")); });
+        Named<Toggle>(name)->OnValueChanged.Add(
+            [this, name](bool on) { clicks.push_back(name + (on ? " on" : " off")); });
     }
     Tap({600, 300});
     Tap({600, 300});
@@ -179,7 +182,8 @@ TEST_F(UiTest, AFieldTakesTypingOnlyWhileItHasTheKeyboard) {
 }
 
 TEST_F(UiTest, LayoutGroupsShareOutTheirRoom) {
-    Show(R"({"name": "Row", "components": {"RectTransform": {"size": [400, 60]}, "HorizontalLayoutGroup": {"spacing": 10, "padding": 5}},
+    Show(
+        R"({"name": "Row", "components": {"RectTransform": {"size": [400, 60]}, "HorizontalLayoutGroup": {"spacing": 10, "padding": 5}},
              "children": [{"name": "A", "components": {"LayoutElement": {"preferredWidth": 70, "flexible": 0}}},
                           {"name": "B", "components": {"Image": {}}},
                           {"name": "C", "components": {"VerticalLayoutGroup": {}}, "children": [

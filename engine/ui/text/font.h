@@ -34,7 +34,8 @@ public:
 
     /// In ems.
     float Advance(char32_t code);
-    /// For drawing at `pixelSize` pixels to the em; with an outline (in ems), the outline alone. Good until the next call.
+    /// For drawing at `pixelSize` pixels to the em; with an outline (in ems), the outline alone. Good until the next
+    /// call.
     const Glyph& GlyphOf(char32_t code, float pixelSize, float outline);
 
 private:

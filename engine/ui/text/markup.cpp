@@ -9,9 +9,10 @@ constexpr char32_t Replacement = 0xFFFD;
 
 std::optional<Color> ReadColor(std::string_view name) {
     constexpr std::pair<std::string_view, std::string_view> Names[] = {
-        {"black", "#000000"}, {"blue", "#0000ff"}, {"cyan", "#00ffff"}, {"gray", "#808080"}, {"green", "#008000"},
-        {"grey", "#808080"}, {"lime", "#00ff00"}, {"magenta", "#ff00ff"}, {"orange", "#ffa500"}, {"purple", "#800080"},
-        {"red", "#ff0000"}, {"white", "#ffffff"}, {"yellow", "#ffff00"}};
+        {"black", "#000000"},  {"blue", "#0000ff"},   {"cyan", "#00ffff"}, {"gray", "#808080"},
+        {"green", "#008000"},  {"grey", "#808080"},   {"lime", "#00ff00"}, {"magenta", "#ff00ff"},
+        {"orange", "#ffa500"}, {"purple", "#800080"}, {"red", "#ff0000"},  {"white", "#ffffff"},
+        {"yellow", "#ffff00"}};
     if (name.size() > 2 && name.front() == '"' && name.back() == '"') name = name.substr(1, name.size() - 2);
     for (const auto& [known, code] : Names) {
         if (name == known) return Color::Parse(code);
@@ -32,7 +33,8 @@ struct OpenTags {
             --bold;
         } else if (tag == "/color" && !colors.empty()) {
             colors.pop_back();
-        } else if (const auto color = tag.starts_with(ColorTag) ? ReadColor(tag.substr(ColorTag.size())) : std::nullopt) {
+        } else if (const auto color =
+                       tag.starts_with(ColorTag) ? ReadColor(tag.substr(ColorTag.size())) : std::nullopt) {
             colors.push_back(*color);
         } else {
             return false;

@@ -69,8 +69,8 @@ bool TextLayout::BreakAt(float size) {
 bool TextLayout::Break(float width) {
     _lines.clear();
     bool wholeWords = true;
-    Line line;      // up to its last visible character
-    Line lastGap;   // the line as it would be if broken at the latest chance
+    Line line;     // up to its last visible character
+    Line lastGap;  // the line as it would be if broken at the latest chance
     std::size_t afterGap = 0;
     float pen = 0;
     const auto finish = [&](Line done, std::size_t next) {
@@ -133,7 +133,8 @@ Vec2 TextLayout::LineOrigin(std::size_t line) const {
     const float pitch = _style.lineSpacing * Font::LineHeight * _size;
     const float height = Font::LineHeight * _size + static_cast<float>(_lines.size() - 1) * pitch;
     const float top = (_box.y - height) * lean.y + height;
-    return {(_box.x - _lines[line].width * _size) * lean.x, top - Font::Ascent * _size - static_cast<float>(line) * pitch};
+    return {(_box.x - _lines[line].width * _size) * lean.x,
+            top - Font::Ascent * _size - static_cast<float>(line) * pitch};
 }
 
 Rect TextLayout::End() const {
@@ -146,7 +147,8 @@ Rect TextLayout::End() const {
 
 void TextLayout::Draw(Brush& brush, Vec2 boxCorner, Color color, TextOutline outline) const {
     if (_size <= 0) return;
-    if (outline.width > 0) DrawGlyphs(brush, boxCorner, outline.color.WithAlpha(outline.color.a * color.a), outline.width);
+    if (outline.width > 0)
+        DrawGlyphs(brush, boxCorner, outline.color.WithAlpha(outline.color.a * color.a), outline.width);
     DrawGlyphs(brush, boxCorner, color, 0);
 }
 
