@@ -1,6 +1,9 @@
 #include "engine/render/display.h"
 
 #include <SDL.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/core/screen.h"
 #include "engine/device/device.h"
@@ -18,9 +21,19 @@ constexpr int SmallestHeight = 270;
     throw std::runtime_error("cannot open a window: " + reason);
 }
 
+/// Software OpenGL allocates and frees megabytes in every frame. Left alone, the allocator hands them back to the
+/// system each time, and getting them again costs more than the drawing.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+    mallopt(M_TRIM_THRESHOLD, 48 << 20);
+    mallopt(M_MMAP_THRESHOLD, 4 << 20);
+#endif
+}
+
 /// The window lives as long as its renderer, and that as long as any texture made with it.
 std::shared_ptr<SDL_Renderer> CreateRenderer() {
     const bool headless = Application::Options().headless;
+    KeepFreedMemory();
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, headless ? "1" : "0");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");

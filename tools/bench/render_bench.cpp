@@ -163,5 +163,14 @@ void NightAgainstDay(benchmark::State& state) {
 }
 BENCHMARK(NightAgainstDay)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+/// Ten times the objects should cost at most twelve times as much, here with nearly all of them out of sight.
+void SpritesOutOfSight(benchmark::State& state) {
+    Stage stage;
+    for (int i = 0; i < state.range(0); ++i) stage.Place("item0", Stage::Spot(i, 0) + Vec3(0, i / 20 * 10, 0));
+    stage.Draw(3);
+    for (auto _ : state) stage.Draw();
+}
+BENCHMARK(SpritesOutOfSight)->Arg(2000)->Arg(20000)->UseRealTime()->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace dollhouse
