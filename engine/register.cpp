@@ -1,6 +1,8 @@
 #include "engine/register.h"
 
+#include "engine/audio/register.h"
 #include "engine/input/register.h"
+#include "engine/net/register.h"
 #include "engine/physics/register.h"
 #include "engine/render/register.h"
 #include "engine/scene/register.h"
@@ -18,6 +20,8 @@ void RegisterEngine(Registry& registry) {
     RegisterStorage(registry);
     RegisterRender(registry);
     RegisterUi(registry);
+    RegisterAudio(registry);
+    RegisterNet(registry);
 }
 
 }  // namespace dollhouse

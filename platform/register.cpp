@@ -1,11 +1,13 @@
 #include "platform/register.h"
 
 #include "engine/register.h"
+#include "platform/android/register.h"
 
 namespace dollhouse {
 
 void RegisterPlatform(Registry& registry) {
     RegisterEngine(registry);
+    RegisterAndroid(registry);
 }
 
 }  // namespace dollhouse

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/scene/component.h"
+
+namespace dollhouse {
+
+/// What is heard. Sounds have no place in the world, so the component only marks where a scene listens from, and
+/// everything that matters belongs to the run.
+class AudioListener final : public Component {
+public:
+    static constexpr int SampleRate = 44100;
+    static constexpr int Channels = 2;
+
+    /// The master volume, 0 to 1.
+    static float Volume();
+    static void SetVolume(float volume);
+    /// Holds every source that is not exempt, including those started meanwhile.
+    static bool IsPaused();
+    static void SetPaused(bool paused);
+
+    /// Raised as any clip starts, audible or not.
+    static Event<std::shared_ptr<AudioClip>>& OnClipStarted();
+
+    /// From now on each frame's sound is mixed into memory, not sent to the sound card.
+    static void MixInMemory();
+    /// The samples mixed since the last call, channels interleaved.
+    static std::vector<float> TakeMixed();
+};
+
+}  // namespace dollhouse
