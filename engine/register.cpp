@@ -9,6 +9,7 @@
 #include "engine/storage/register.h"
 #include "engine/tween/register.h"
 #include "engine/ui/register.h"
+#include "engine/animation/register.h"
 
 namespace dollhouse {
 
@@ -22,6 +23,7 @@ void RegisterEngine(Registry& registry) {
     RegisterUi(registry);
     RegisterAudio(registry);
     RegisterNet(registry);
+    RegisterAnimation(registry);
 }
 
 }  // namespace dollhouse

@@ -27,6 +27,8 @@ public:
     /// The slice that a clock's hand sweeps from the top in this many turns; negative is anticlockwise.
     void DrawSector(Texture* texture, const Rect& area, float turns, Color color);
     void DrawSliced(Sprite& sprite, const Rect& area, float borderScale, Color color);
+    /// The sprite at its own size in pixels, with its pivot at the origin of `place`.
+    void DrawPlaced(Sprite& sprite, const Affine& place, Color color);
 
 private:
     Color Faded(Color color) const { return color.WithAlpha(color.a * _alpha); }
