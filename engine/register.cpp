@@ -1,5 +1,6 @@
 #include "engine/register.h"
 
+#include "engine/animation/register.h"
 #include "engine/audio/register.h"
 #include "engine/input/register.h"
 #include "engine/net/register.h"
@@ -9,7 +10,6 @@
 #include "engine/storage/register.h"
 #include "engine/tween/register.h"
 #include "engine/ui/register.h"
-#include "engine/animation/register.h"
 
 namespace dollhouse {
 

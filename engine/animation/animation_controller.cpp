@@ -4,9 +4,8 @@ namespace dollhouse {
 
 void AnimationController::Describe(Class<AnimationController>& type) {
     type.Field("start", &AnimationController::start)
-        .Shorthand("clips", [](AnimationController& self, const DataNode& data) {
-            self.clips = AnimationClip::ReadAll(data);
-        });
+        .Shorthand("clips",
+                   [](AnimationController& self, const DataNode& data) { self.clips = AnimationClip::ReadAll(data); });
 }
 
 std::shared_ptr<AnimationController> AnimationController::LoadAsset(const std::string& name) {

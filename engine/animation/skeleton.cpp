@@ -56,9 +56,9 @@ void Skeleton::Pose(const AnimationClip* animation, float time, std::vector<Bone
             const auto found = std::ranges::find(animation->tracks, bone.name, &AnimationTrack::target);
             if (found != animation->tracks.end()) track = &*found;
         }
-        const Affine local = Affine::From(bone.position + track->position.At(time),
-                                          bone.rotation + track->rotation.At(time),
-                                          bone.scale * track->scale.At(time, {1, 1}));
+        const Affine local =
+            Affine::From(bone.position + track->position.At(time), bone.rotation + track->rotation.At(time),
+                         bone.scale * track->scale.At(time, {1, 1}));
         const BonePose parent = _parents[i] ? poses[*_parents[i]] : BonePose();
         poses[i] = {.place = parent.place * local,
                     .sprite = track->sprite.At(time, bone.sprite).get(),

@@ -48,7 +48,8 @@ void Brush::DrawSliced(Sprite& sprite, const Rect& area, float borderScale, Colo
 }
 
 void Brush::DrawPlaced(Sprite& sprite, const Affine& place, Color color) {
-    const Rect area = Rect::FromMinMax(-sprite.Pivot() * sprite.PixelSize(), (1.0f - sprite.Pivot()) * sprite.PixelSize());
+    const Rect area =
+        Rect::FromMinMax(-sprite.Pivot() * sprite.PixelSize(), (1.0f - sprite.Pivot()) * sprite.PixelSize());
     if (color.a <= 0 || place.Determinant() == 0 || !Shows(place.Bounds(area))) return;
     _painter.Stretched(sprite, _toScreen * place, area, Faded(color));
 }

@@ -100,7 +100,8 @@ TEST(AnimationData, MistakesAreNamedWithTheirFile) {
     };
     expectError(R"({"start": "A"})", "unknown clip", AnimationController::LoadAsset);
     expectError(R"({"clips": {"A": {"next": "B"}}})", "unknown clip", AnimationController::LoadAsset);
-    expectError(R"({"clips": {"A": {"tracks": {".": {"alpha": [[1, 0], [0, 1]]}}}}})", "order", AnimationController::LoadAsset);
+    expectError(R"({"clips": {"A": {"tracks": {".": {"alpha": [[1, 0], [0, 1]]}}}}})", "order",
+                AnimationController::LoadAsset);
     expectError(R"({"bones": [{"name": "a", "parent": "a"}]})", "comes before", Skeleton::LoadAsset);
     expectError(R"({"bones": [{"name": "a"}, {"name": "a"}]})", "own name", Skeleton::LoadAsset);
     expectError(R"({"animations": {"A": {"tracks": {"leg": {}}}}})", "unknown bone", Skeleton::LoadAsset);
