@@ -24,6 +24,7 @@ struct Stage {
     std::vector<std::shared_ptr<SceneOperation>> operations;
 
     Event<Ref<Scene>, LoadMode> onLoaded;
+    Event<Ref<Scene>> onUnloading;
     Event<std::string> onUnloaded;
     Event<Ref<Scene>, Ref<Scene>> onActiveChanged;
 };
@@ -43,6 +44,7 @@ std::string Missing(std::string_view name) {
 
 void Unload(Ref<Scene> scene) {
     const std::string name = scene->Name();
+    stage->onUnloading.Raise(scene);
     const auto slot = std::ranges::find(stage->loaded, scene.Get(), &std::unique_ptr<Scene>::get);
     std::unique_ptr<Scene> owned = std::move(*slot);
     stage->loaded.erase(slot);
@@ -132,6 +134,9 @@ Ref<Scene> SceneManager::Persistent() {
 }
 Event<Ref<Scene>, LoadMode>& SceneManager::OnSceneLoaded() {
     return stage->onLoaded;
+}
+Event<Ref<Scene>>& SceneManager::OnSceneUnloading() {
+    return stage->onUnloading;
 }
 Event<std::string>& SceneManager::OnSceneUnloaded() {
     return stage->onUnloaded;

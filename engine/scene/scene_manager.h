@@ -65,6 +65,8 @@ public:
 
     /// After the scene's objects have woken and before their first frame.
     static Event<Ref<Scene>, LoadMode>& OnSceneLoaded();
+    /// While the scene is still whole.
+    static Event<Ref<Scene>>& OnSceneUnloading();
     /// Carries the scene's name.
     static Event<std::string>& OnSceneUnloaded();
     /// The previous scene (empty if it was unloaded) and the new one.

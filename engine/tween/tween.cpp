@@ -113,6 +113,15 @@ void Kill(Ref<Object> target) {
     }
 }
 
+void Finish(const std::function<bool(Ref<Object>)>& test) {
+    constexpr double LongerThanAnyTween = 1e6;
+    for (std::size_t i = 0; i < running->size(); ++i) {
+        TweenState& state = *(*running)[i];
+        if (state.nested || state.loops == Tween::Forever || !state.IsActive() || state.complete) continue;
+        if (test(Ref<Object>::FromId(state.target))) Guarded([&] { state.AdvanceTo(LongerThanAnyTween); });
+    }
+}
+
 int PauseAll() {
     int count = 0;
     for (const auto& state : *running) {

@@ -98,6 +98,8 @@ namespace Tweens {
 
 /// Kills the tweens of one target, such as a transform, without completing them.
 void Kill(Ref<Object> target);
+/// Runs to their end, with their callbacks, the finite tweens whose target passes the test, and those they start.
+void Finish(const std::function<bool(Ref<Object> target)>& test);
 /// Pauses every playing tween, and answers how many that was.
 int PauseAll();
 std::vector<Tween> Paused();

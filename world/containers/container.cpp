@@ -1,0 +1,172 @@
+#include "world/containers/container.h"
+
+#include "engine/assets/class.h"
+#include "engine/tween/tweens.h"
+#include "world/registry/scene_props_controller.h"
+
+namespace dollhouse {
+namespace {
+
+/// An item that falls further than this bounces.
+constexpr float HighDrop = 2;
+/// An item that has to climb further than this takes its time.
+constexpr float LongClimb = 0.5f;
+
+}  // namespace
+
+void QvPropsContainer::Describe(Class<QvPropsContainer>& type) {
+    type.Field("_placeRect", &QvPropsContainer::_placeRect)
+        .Field("_containedProps", &QvPropsContainer::_containedProps)
+        .Field("_canContain", &QvPropsContainer::_canContain)
+        .Field("_jumpContainOffset", &QvPropsContainer::_jumpContainOffset)
+        .Operation("SetContainerActive", &QvPropsContainer::SetContainerActive);
+}
+
+void QvPropsContainer::Start() {
+    QvScenePropsController::Instance()->AddContainer(this);
+    ContainStartObjects();
+}
+
+void QvPropsContainer::ContainStartObjects() {
+    for (const Ref<QvPropsData>& item : std::vector(_containedProps)) {
+        if (item && item->GetObject()->IsActiveInHierarchy()) InternalContainObject(item, PlacePointAtPivot(item));
+    }
+}
+
+std::int64_t QvPropsContainer::ContainerID() const {
+    return PropsData() ? PropsData()->PropsID() : 0;
+}
+
+bool QvPropsContainer::ContainsProps(std::int64_t propsID) const {
+    return std::ranges::any_of(_containedProps,
+                               [=](Ref<QvPropsData> item) { return item && item->PropsID() == propsID; });
+}
+
+bool QvPropsContainer::Holds(Ref<QvPropsData> item) const {
+    return std::ranges::find(_containedProps, item) != _containedProps.end();
+}
+
+bool QvPropsContainer::CanContain(Ref<QvPropsData> item) {
+    return Fits(item) && !item.Is<IQvCommonShelfIngnorer>() && !IsInside(item);
+}
+
+Vec2 QvPropsContainer::ShiftInside(Vec2 local, float left, float right) const {
+    const Vec2 low = _placeRect.Min();
+    const Vec2 high = _placeRect.Max();
+    const float shift = left < low.x ? low.x - left : right > high.x ? high.x - right : 0;
+    return {local.x + shift, std::max(std::min(local.y, high.y), low.y)};
+}
+
+Vec3 QvPropsContainer::GetLocalPlacePoint(Ref<QvPropsData> item, Vec3 fromWorldPoint) {
+    const QvPropsData::Corners corners = item->GetWorldBoundPoints();
+    const float left = GetTransform()->ToLocal(corners[0]).x;
+    const float right = GetTransform()->ToLocal(corners[1]).x;
+    Vec2 place = ShiftInside(GetTransform()->ToLocal(Vec2(fromWorldPoint)), left, right);
+    if (_placeRect.width < right - left) place.x = _placeRect.Center().x;
+    return {place, containZOffset};
+}
+
+Vec3 QvPropsContainer::PlacePointAt(Ref<QvPropsData> item, Vec3 worldPoint) {
+    const Vec2 local = GetTransform()->ToLocal(Vec2(worldPoint));
+    const bool inside = _placeRect.Contains(local) && local.x < _placeRect.Max().x && local.y < _placeRect.Max().y;
+    return {inside ? local : Vec2(GetLocalPlacePoint(item, worldPoint)), containZOffset};
+}
+
+Vec3 QvPropsContainer::OnZeroPlane(Vec3 place) const {
+    return {Vec2(place), GetTransform()->ToWorld(place).y - GetTransform()->Depth()};
+}
+
+Vec3 QvPropsContainer::GetContainPoint(Ref<QvPropsData> item) {
+    return item ? GetTransform()->ToWorld(PlacePointAtPivot(item)) : GetTransform()->Position();
+}
+
+bool QvPropsContainer::ContainObject(Ref<QvPropsData> item) {
+    return CanContain(item) && !Holds(item) && InternalContainObject(item, PlacePointAtPivot(item));
+}
+
+bool QvPropsContainer::ContainObject(Ref<QvPropsData> item, Vec3 point) {
+    return CanContain(item) && InternalContainObject(item, PlacePointAt(item, point));
+}
+
+Vec3 QvPropsContainer::Attach(Ref<QvPropsData> item, Ref<Transform> parent, Vec2 anchor, Vec3 place,
+                              Anchoring anchoring) const {
+    const Ref<Transform> transform = item->GetTransform();
+    // Measured on the item as it will stand, upright in its parent, whatever way the parent leans.
+    Vec2 offset = -transform->ToLocal(anchor) * transform->WorldScale();
+    transform->SetParent(parent);
+    if (const Vec2 scale = transform->WorldScale(); anchoring == Anchoring::Scaled && scale.x != 0 && scale.y != 0)
+        offset /= scale;
+    transform->SetLocalPosition({Vec2(transform->LocalPosition()), place.z});
+    transform->SetLocalRotation(0);
+    return place + Vec3(offset, 0);
+}
+
+bool QvPropsContainer::InternalContainObject(Ref<QvPropsData> item, Vec3 place) {
+    item->isInContainer = true;
+    MoveToPlacePoint(item->GetTransform(), Attach(item, GetTransform(), item->WorldPivot(), place, Anchoring::Plain));
+    item->GetTransform()->SetLocalScale(1);
+    return InternalContainObjectNotMove(item);
+}
+
+bool QvPropsContainer::InternalContainObjectNotMove(Ref<QvPropsData> item) {
+    Hold(item);
+    item->UndetectTemporary(undetectTime);
+    return true;
+}
+
+void QvPropsContainer::Hold(Ref<QvPropsData> item) {
+    if (!Holds(item)) _containedProps.push_back(item);
+    item->OnGrabEvent.Remove(this, &QvPropsContainer::UncontainObject);
+    item->OnGrabEvent.Add(this, &QvPropsContainer::UncontainObject);
+}
+
+Ref<QvPropsData> QvPropsContainer::LetGo(Ref<Object> sender) {
+    const auto item = sender.As<QvPropsData>();
+    if (!item) return {};
+    std::erase(_containedProps, item);
+    item->GetTransform()->SetParent({});
+    item->OnGrabEvent.Remove(this, &QvPropsContainer::UncontainObject);
+    return item;
+}
+
+void QvPropsContainer::UncontainObject(Ref<Object> sender, const EventArgs*) {
+    const auto item = LetGo(sender);
+    if (!item) return;
+    item->isInContainer = false;
+    const Vec2 scale = item->GetTransform()->LocalScale();
+    item->GetTransform()->SetLocalScale({std::abs(scale.x), scale.y});
+}
+
+QvPropsContainer::Hop QvPropsContainer::HopTo(Ref<Transform> item, Vec3 place) const {
+    const bool near = place.y - item->LocalPosition().y < LongClimb;
+    const Vec3 top = place + (near ? _jumpContainOffset : Vec3(0, 0.15f, -0.1f));
+    const float settling = near ? std::clamp(_jumpContainOffset.y * 0.75f, 0.1f, 0.3f) : 0.15f;
+    const Tween up = Tweens::LocalMove(item, top, near ? 0.25f : 1).SetEase(Ease::OutQuad);
+    const Tween down = Tweens::LocalMove(item, place, settling).SetEase(Ease::InSine);
+    return {up, down, Tweens::MakeSequence(item).Append(up).Append(down)};
+}
+
+void QvPropsContainer::MoveToPlacePoint(Ref<Transform> item, Vec3 place) {
+    const float height = item->LocalPosition().y - place.y;
+    const Action put = GetPutSoundAction(item);
+    if (height > HighDrop) {
+        Tweens::LocalMove(item, place, 7).SetSpeedBased().SetEase(Ease::InCubic).OnComplete([=] {
+            Tweens::LocalMoveY(item, place.y + height / 7, 3)
+                .SetSpeedBased()
+                .SetEase(Ease::OutCubic)
+                .SetLoops(2, LoopType::Yoyo)
+                .OnStart(put);
+        });
+    } else if (height > 0) {
+        Tweens::LocalMove(item, place, 4).SetSpeedBased().SetEase(Ease::InQuad).OnComplete(put);
+    } else {
+        HopTo(item, place).whole.OnComplete(put);
+    }
+}
+
+Action QvPropsContainer::GetPutSoundAction(Ref<Component> item) const {
+    const auto effector = item->GetComponent<IQvPropsSoundEffector>();
+    return effector ? Action(effector, &IQvPropsSoundEffector::PlayReleaseSound) : Action();
+}
+
+}  // namespace dollhouse

@@ -1,0 +1,93 @@
+#include "world/containers/surfaces.h"
+
+#include "engine/assets/class.h"
+#include "engine/tween/tweens.h"
+#include "world/characters/character_data.h"
+#include "world/props/food.h"
+
+namespace dollhouse {
+
+bool QvPropsContainerPlate::CanContain(Ref<QvPropsData> item) {
+    return QvPropsContainer::CanContain(item) && !(Contain() && item->GetComponent<QvPropsContainerPlate>());
+}
+
+void QvPropsContainerNonIgnored::Describe(Class<QvPropsContainerNonIgnored>& type) {
+    type.Field("_isZeroPlane", &QvPropsContainerNonIgnored::_isZeroPlane);
+}
+
+bool QvPropsContainerNonIgnored::InternalContainObject(Ref<QvPropsData> item, Vec3 place) {
+    return QvPropsContainer::InternalContainObject(item, _isZeroPlane ? OnZeroPlane(place) : place);
+}
+
+void QvPropsContainerCharDetector::Describe(Class<QvPropsContainerCharDetector>& type) {
+    type.Field("NoCharactersEvent", &QvPropsContainerCharDetector::NoCharactersEvent)
+        .Field("AddCharacterEvent", &QvPropsContainerCharDetector::AddCharacterEvent);
+}
+
+bool QvPropsContainerCharDetector::InternalContainObject(Ref<QvPropsData> item, Vec3 place) {
+    QvPropsContainerNonIgnored::InternalContainObject(item, place);
+    if (item.Is<QvCharacterData>()) AddCharacterEvent.Raise();
+    return true;
+}
+
+void QvPropsContainerCharDetector::UncontainObject(Ref<Object> sender, const EventArgs* args) {
+    QvPropsContainer::UncontainObject(sender, args);
+    if (std::ranges::none_of(_containedProps, &Ref<QvPropsData>::Is<QvCharacterData>)) NoCharactersEvent.Raise();
+}
+
+void QvPropsContainerFire::Describe(Class<QvPropsContainerFire>& type) {
+    type.Field("_isOn", &QvPropsContainerFire::_isOn)
+        .Field("_isStack", &QvPropsContainerFire::_isStack)
+        .Operation("SetOn", &QvPropsContainerFire::SetOn)
+        .Operation("SetOff", &QvPropsContainerFire::SetOff);
+}
+
+void QvPropsContainerFire::Burn(bool on) {
+    _isOn = on;
+    for (const Ref<QvPropsData>& item : _containedProps) {
+        if (const auto burnable = item.As<IBurnableProps>()) on ? burnable->BurnOn() : burnable->BurnOff();
+    }
+}
+
+Vec3 QvPropsContainerFire::GetLocalPlacePoint(Ref<QvPropsData> item, Vec3 fromWorldPoint) {
+    return _isStack ? CentrePoint() : QvPropsContainer::GetLocalPlacePoint(item, fromWorldPoint);
+}
+
+bool QvPropsContainerFire::InternalContainObject(Ref<QvPropsData> item, Vec3 place) {
+    QvPropsContainer::InternalContainObject(item, place);
+    if (const auto burnable = item.As<IBurnableProps>(); burnable && _isOn) burnable->BurnOn();
+    return true;
+}
+
+void QvPropsContainerFire::UncontainObject(Ref<Object> sender, const EventArgs* args) {
+    QvPropsContainer::UncontainObject(sender, args);
+    if (const auto burnable = sender.As<IBurnableProps>()) burnable->BurnOff();
+}
+
+void QvPropsContainerIceCreamDestructor::Describe(Class<QvPropsContainerIceCreamDestructor>& type) {
+    type.Field("_iceCreamTypes", &QvPropsContainerIceCreamDestructor::_iceCreamTypes);
+}
+
+bool QvPropsContainerIceCreamDestructor::CanContain(Ref<QvPropsData> item) {
+    return item && _canContain && std::ranges::any_of(_iceCreamTypes, [&](Ref<QvPropsData> listed) {
+               return listed && listed->PropsTypeID() == item->PropsTypeID();
+           });
+}
+
+bool QvPropsContainerIceCreamDestructor::InternalContainObject(Ref<QvPropsData> item, Vec3 place) {
+    item->isInContainer = true;
+    MoveToPlacePoint(item->GetTransform(), Attach(item, GetTransform(), item->WorldPivot(), place, Anchoring::Plain));
+    // Untouchable for good: a grab would cut the fall short and so destroy the item in the child's hand.
+    item->UndetectTemporary(0);
+    return true;
+}
+
+void QvPropsContainerIceCreamDestructor::MoveToPlacePoint(Ref<Transform> item, Vec3 place) {
+    const auto destroyer = item->GetObject()->GetOrAddComponent<QvPropsDestroyer>();
+    const Tween landing = item->LocalPosition().y > place.y
+                              ? Tweens::LocalMove(item, place, 4).SetSpeedBased().SetEase(Ease::InQuad)
+                              : HopTo(item, place).whole;
+    landing.OnComplete(GetPutSoundAction(item)).OnKill({destroyer, &QvPropsDestroyer::DestroyObject});
+}
+
+}  // namespace dollhouse

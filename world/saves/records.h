@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace dollhouse {
+
+// The save files as plain records, and their bytes. docs/save-files.md gives the layouts.
+// Encode writes a whole file. Decode throws std::out_of_range when the framing is broken, and leaves out a single
+// record that is short, of an unknown kind, or at a position that is not finite. An absent record is an empty block.
+
+constexpr std::int32_t SaveVersion = 16;
+
+struct ItemRecord {
+    std::int64_t type = 0;
+    std::int64_t id = 0;
+    Vec3 position;
+    std::int32_t state = 0;
+    std::vector<int> substates;
+};
+
+struct ContainerRecord {
+    struct Entry {
+        std::int64_t id = 0;
+        Vec3 localPosition;
+    };
+
+    std::int64_t id = 0;
+    std::vector<Entry> entries;
+};
+
+struct ItemsFile {
+    static constexpr std::string_view propsBlock = "PropsBlock";
+    static constexpr std::string_view containersBlock = "ContainersBlock";
+
+    static ItemsFile Decode(std::string_view bytes);
+    std::string Encode() const;
+
+    std::vector<std::optional<ItemRecord>> items;
+    std::vector<std::optional<ContainerRecord>> containers;
+};
+
+struct CharacterRecord {
+    std::int64_t id = 0;
+    std::string scene;
+    Vec3 position;
+    bool facesRight = false;
+};
+
+struct CharactersFile {
+    static CharactersFile Decode(std::string_view bytes);
+    std::string Encode() const;
+
+    std::vector<std::optional<CharacterRecord>> characters;
+};
+
+struct FixtureRecord {
+    std::int64_t id = 0;
+    /// On or off, a position, or a state; the record's kind is one more than the index.
+    std::variant<bool, Vec3, std::int32_t> value;
+};
+
+struct FixturesFile {
+    static FixturesFile Decode(std::string_view bytes);
+    std::string Encode() const;
+
+    std::vector<std::optional<FixtureRecord>> fixtures;
+};
+
+}  // namespace dollhouse

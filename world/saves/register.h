@@ -1,0 +1,9 @@
+#pragma once
+
+namespace dollhouse {
+
+class Registry;
+
+void RegisterSaves(Registry& registry);
+
+}  // namespace dollhouse

@@ -1,0 +1,110 @@
+#include "world/saves/scene_initializer.h"
+
+#include "engine/assets/class.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/scene/scene_manager.h"
+#include "world/props/sounds.h"
+#include "world/saves/item_serializers.h"
+
+namespace dollhouse {
+namespace {
+
+constexpr const char* MissingLinks[] = {"No character serializer", "No scene serializer",
+                                        "No characters  scene serializer", "No transscene serializer",
+                                        "No scene static props serializer"};
+
+constinit RunLocal<Event<>> onStartGame;
+/// Seconds of play on any floor since the launch.
+constinit RunLocal<float> LastSaveInterval;
+
+}  // namespace
+
+void QvSceneInitializer::Describe(Class<QvSceneInitializer>& type) {
+    using Self = QvSceneInitializer;
+    type.Field("_characterSerializer", &Self::_characterSerializer)
+        .Field("_sceneSerializer", &Self::_sceneSerializer)
+        .Field("_sceneCharacterSerializer", &Self::_sceneCharacterSerializer)
+        .Field("_transSceneSerializer", &Self::_transSceneSerializer)
+        .Field("_sceneStaticPropsSerializer", &Self::_sceneStaticPropsSerializer)
+        .Field("_notSave", &Self::_notSave)
+        .Field("_loadAtStart", &Self::_loadAtStart)
+        .Field("OnSceneLoadComplete", &Self::OnSceneLoadComplete)
+        .Field("OnSceneSaveComplete", &Self::OnSceneSaveComplete)
+        .Operation("LoadSceneData", &Self::LoadSceneData)
+        .Operation("SaveSceneData", &Self::SaveSceneData)
+        .Operation("DeleteSavesWithCharacters", &Self::DeleteSavesWithCharacters);
+}
+
+Event<>& QvSceneInitializer::OnStartGame() {
+    return *onStartGame;
+}
+
+std::array<Ref<QvSerializerBase>, 5> QvSceneInitializer::Chain() const {
+    return {_characterSerializer, _sceneSerializer, _sceneCharacterSerializer, _transSceneSerializer,
+            _sceneStaticPropsSerializer};
+}
+
+void QvSceneInitializer::Awake() {
+    // Here rather than on each button, so that no way out of the floor can be forgotten.
+    SceneManager::OnSceneUnloading().Add(this, [this](Ref<Scene> scene) {
+        if (scene == GetObject()->GetScene()) SaveSceneData();
+    });
+    const auto chain = Chain();
+    for (std::size_t link = 0; link < chain.size(); ++link) {
+        if (chain[link]) chain[link]->OnSceneLoadComplete.Add(this, [this, link] { StartToLoad(link + 1); });
+    }
+}
+
+void QvSceneInitializer::Update() {
+    if (_loadAtStart && _stage == Stage::Waiting) LoadSceneData();
+}
+
+void QvSceneInitializer::LoadSceneData() {
+    _stage = Stage::Loading;
+    QvPropsSoundPlayer::Instance()->SetHushed(true);
+    StartToLoad(0);
+}
+
+void QvSceneInitializer::StartToLoad(std::size_t link) {
+    const auto chain = Chain();
+    if (link == chain.size()) return OnSceneInitializeCompleteTrigger();
+    chain[link] ? chain[link]->Deserialize() : Log::Info(MissingLinks[link]);
+}
+
+void QvSceneInitializer::OnSceneInitializeCompleteTrigger() {
+    _stage = Stage::Playing;
+    QvPropsSoundPlayer::Instance()->SetHushed(false);
+    Resources::FreeUnused();
+    OnSceneLoadComplete.Raise();
+    OnStartGame().Raise();
+}
+
+void QvSceneInitializer::SaveSceneData() {
+    if (_notSave || !HasStarted()) return;
+    QvPropsSoundPlayer::Instance()->SetHushed(true);
+    Input::CancelPointers();
+    SettleProps();
+    QvPropsSoundPlayer::Instance()->SetHushed(false);
+    for (const Ref<QvSerializerBase>& serializer : Chain()) {
+        if (serializer) Guarded([&] { serializer->Serialize(); });
+    }
+    OnSceneSaveComplete.Raise();
+}
+
+void QvSceneInitializer::DeleteSavesWithCharacters() {
+    for (const auto& serializer : {_sceneSerializer, _characterSerializer, _sceneCharacterSerializer,
+                                   _transSceneSerializer, _sceneStaticPropsSerializer}) {
+        if (serializer) serializer->DeleteSaveFile();
+    }
+}
+
+void QvSceneInitializer::LateUpdate() {
+    *LastSaveInterval += Time::Delta();
+}
+
+void QvSceneInitializer::OnApplicationPause(bool paused) {
+    if (paused && *LastSaveInterval > MinSaveIntervalTime) SaveSceneData();
+}
+
+}  // namespace dollhouse

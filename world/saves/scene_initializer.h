@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+
+#include "world/saves/serializer_base.h"
+
+namespace dollhouse {
+
+/// Restores a floor from its five save files, one after another, and saves them whenever the application goes to the
+/// background and whenever the floor is left.
+class QvSceneInitializer : public Component {
+public:
+    static constexpr float MinSaveIntervalTime = 1;
+
+    static void Describe(Class<QvSceneInitializer>& type);
+
+    /// A floor has been restored, and play can begin.
+    static Event<>& OnStartGame();
+
+    void LoadSceneData();
+    /// Puts down whatever is held or falling first. Does nothing while the floor is only half restored.
+    void SaveSceneData();
+    void DeleteSavesWithCharacters();
+    bool HasStarted() const { return _stage == Stage::Playing; }
+
+    Event<> OnSceneLoadComplete;
+    Event<> OnSceneSaveComplete;
+
+private:
+    enum class Stage { Waiting, Loading, Playing };
+
+    void Awake() override;
+    void Update() override;
+    void LateUpdate() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationFocus(bool focused) override { OnApplicationPause(!focused); }
+
+    std::array<Ref<QvSerializerBase>, 5> Chain() const;
+    void StartToLoad(std::size_t link);
+    void OnSceneInitializeCompleteTrigger();
+
+    Ref<QvSerializerBase> _characterSerializer;
+    Ref<QvSerializerBase> _sceneSerializer;
+    Ref<QvSerializerBase> _sceneCharacterSerializer;
+    Ref<QvSerializerBase> _transSceneSerializer;
+    Ref<QvSerializerBase> _sceneStaticPropsSerializer;
+    bool _notSave = false;
+    /// Loads in the first frame, once everything in the scene has registered.
+    bool _loadAtStart = false;
+    Stage _stage = Stage::Waiting;
+};
+
+}  // namespace dollhouse
