@@ -34,25 +34,43 @@ const DataJson& Argument(const DataJson& arguments, const std::string& name, con
     return *found;
 }
 
-/// "$name" becomes the argument, whatever its type; "${name}" inside a string becomes its text.
-void Substitute(DataJson& value, const DataJson& arguments, const std::string& place) {
-    if (value.is_structured()) {
-        for (DataJson& inner : value) Substitute(inner, arguments, place);
-    } else if (value.is_string()) {
-        std::string& text = value.get_ref<std::string&>();
-        if (text.starts_with('$') && !text.starts_with("${")) {
-            value = Argument(arguments, text.substr(1), place);
-            return;
-        }
-        for (std::size_t at = 0; (at = text.find("${", at)) != std::string::npos;) {
-            const std::size_t end = text.find('}', at);
-            if (end == std::string::npos) Fail(place, "\"${\" without \"}\"");
-            const DataJson& argument = Argument(arguments, text.substr(at + 2, end - at - 2), place);
-            const std::string written = argument.is_string() ? argument.get<std::string>() : argument.dump();
-            text.replace(at, end - at + 1, written);
-            at += written.size();
-        }
+/// Each "${name}" becomes the text of that argument.
+std::string Interpolate(std::string text, const DataJson& arguments, const std::string& place) {
+    for (std::size_t at = 0; (at = text.find("${", at)) != std::string::npos;) {
+        const std::size_t end = text.find('}', at);
+        if (end == std::string::npos) Fail(place, "\"${\" without \"}\"");
+        const DataJson& argument = Argument(arguments, text.substr(at + 2, end - at - 2), place);
+        const std::string written = argument.is_string() ? argument.get<std::string>() : argument.dump();
+        text.replace(at, end - at + 1, written);
+        at += written.size();
     }
+    return text;
+}
+
+/// The value of "name", whatever its type, or of "name+3" for a whole number.
+DataJson Evaluate(const std::string& expression, const DataJson& arguments, const std::string& place) {
+    const std::size_t plus = expression.find('+');
+    const DataJson& argument = Argument(arguments, expression.substr(0, plus), place);
+    if (plus == std::string::npos) return argument;
+    if (!argument.is_number_integer()) Fail(place, "\"$" + expression + "\" needs a whole number");
+    return argument.get<std::int64_t>() + std::atoi(expression.c_str() + plus);
+}
+
+void Substitute(DataJson& value, const DataJson& arguments, const std::string& place) {
+    if (value.is_string()) {
+        const std::string& text = value.get_ref<const std::string&>();
+        if (text.find('$') == std::string::npos) return;
+        const bool whole = text.starts_with('$') && !text.starts_with("${");
+        value = whole ? Evaluate(text.substr(1), arguments, place) : DataJson(Interpolate(text, arguments, place));
+    } else if (value.is_structured()) {
+        for (DataJson& inner : value) Substitute(inner, arguments, place);
+    }
+    if (!value.is_object()) return;
+    auto& members = value.get_ref<DataJson::object_t&>();
+    if (std::ranges::none_of(members, [](const auto& member) { return member.first.starts_with("${"); })) return;
+    DataJson renamed = DataJson::object();
+    for (auto& [name, inner] : members) renamed[Interpolate(name, arguments, place)] = std::move(inner);
+    value = std::move(renamed);
 }
 
 DataJson Expand(DataJson object, const std::string& above, int depth);

@@ -1,6 +1,7 @@
 #include "world/containers/container.h"
 
 #include "engine/assets/class.h"
+#include "engine/physics/collider.h"
 #include "engine/tween/tweens.h"
 #include "world/registry/scene_props_controller.h"
 
@@ -11,6 +12,9 @@ namespace {
 constexpr float HighDrop = 2;
 /// An item that has to climb further than this takes its time.
 constexpr float LongClimb = 0.5f;
+/// How far a piece of furniture notices a dragged item beyond its place.
+constexpr float AreaBelow = 0.25f;
+constexpr float AreaAbove = 0.5f;
 
 }  // namespace
 
@@ -19,6 +23,15 @@ void QvPropsContainer::Describe(Class<QvPropsContainer>& type) {
         .Field("_containedProps", &QvPropsContainer::_containedProps)
         .Field("_canContain", &QvPropsContainer::_canContain)
         .Field("_jumpContainOffset", &QvPropsContainer::_jumpContainOffset)
+        .Shorthand("place", [](QvPropsContainer& container, const DataNode& data) {
+            container._placeRect = data.IsNumber() ? Rect::FromCenter({0, 0}, {data.AsFloat(), 0}) : data.AsRect();
+            const Rect area = Rect::FromMinMax(container._placeRect.Min() - Vec2(0, AreaBelow), container._placeRect.Max() + Vec2(0, AreaAbove));
+            const auto collider = container.GetComponent<BoxCollider2D>();
+            if (!collider || !container.PropsData()) data.Fail("needs a BoxCollider2D and a QvPropsData beside it");
+            collider->SetOffset(area.Center());
+            collider->SetSize(area.Size());
+            container.PropsData()->SetBoundRect(area);
+        })
         .Operation("SetContainerActive", &QvPropsContainer::SetContainerActive);
 }
 

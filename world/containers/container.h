@@ -9,6 +9,7 @@ namespace dollhouse {
 
 /// A place that holds items: a shelf, a plate, a hand. Its id is that of the QvPropsData on the same object, and its
 /// collider is the area that a dragged item touches. An item leaves when it is grabbed.
+/// In data, "place" (a rectangle, or just a width) sets the place rectangle and fits the collider around it.
 class QvPropsContainer : public Component {
 public:
     static constexpr float containZOffset = -0.0001f;
