@@ -2,6 +2,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/transform.h"
 #include "tools/driver/driver.h"
+#include "world/camera/camera_transformer.h"
 
 namespace dollhouse {
 
@@ -11,9 +12,11 @@ void Driver::Go(std::string_view scene) {
 }
 
 void Driver::Look(float x) {
-    const Ref<Transform> camera = Camera::Main()->GetTransform();
-    camera->SetPosition({x, camera->Position().y, camera->Position().z});
-    Step();
+    const auto view = OrlOrthoCameraTransformer::MainCamera();
+    if (!view) throw std::runtime_error("this scene has no camera that moves");
+    view->LookAt({x, Camera::Main()->GetTransform()->Position().y, 0});
+    Wait(0.1);
+    WaitUntil([&] { return !view || view->DeltaPosition() == Vec3(0, 0, 0); });
 }
 
 }  // namespace dollhouse

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/scene/scene_object.h"
 
 namespace dollhouse {
 
@@ -43,6 +44,10 @@ struct GameState {
     };
 
     static GameState Read();
+    /// The pixel of a world point, unless it is out of view or under the screens.
+    static std::optional<Vec2> FreePoint(Vec2 world);
+    /// A pixel at which a touch would go to this object's gestures.
+    static std::optional<Vec2> TouchPoint(Ref<SceneObject> object);
 
     std::string scene;
     bool day = true;

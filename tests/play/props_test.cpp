@@ -1,0 +1,229 @@
+#include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
+#include "tests/play/play_test.h"
+#include "tests/support/test_app.h"
+#include "world/characters/dress_slot.h"
+#include "world/characters/hands.h"
+#include "world/characters/head.h"
+#include "world/containers/surfaces.h"
+#include "world/props/book.h"
+#include "world/props/catchables.h"
+
+namespace dollhouse {
+namespace {
+
+class PropsTest : public PlayTest {
+protected:
+    void SetUp() override { Launch("TestFloor"); }
+
+    static Vec3 At(Ref<Component> thing) { return thing->GetTransform()->Position(); }
+    static Vec2 Middle(Ref<Component> slot) { return slot->GetComponent<BoxCollider2D>()->Bounds().Center(); }
+    static std::string HolderName(Ref<QvPropsData> thing) { return HolderOf(thing) ? HolderOf(thing)->Name() : "nothing"; }
+};
+
+TEST_F(PropsTest, AnItemLetGoInTheAirFallsToTheTableOrTheGround) {
+    const auto mug = Spawn("dishes/yellow_mug", {-2, -4});
+    Carry(mug, {2, 3});
+    EXPECT_EQ(HolderName(mug), "Table");
+    EXPECT_NEAR(At(mug).y, -1, 0.001);
+
+    Carry(mug, {-2, 3});
+    EXPECT_EQ(HolderName(mug), "Ground");
+    EXPECT_NEAR(At(mug).y, -3.45, 0.001);
+    EXPECT_NEAR(At(mug).z, At(mug).y, 0.001);
+    EXPECT_EQ(mug->GetTransform()->LocalScale(), Vec2(1, 1));
+}
+
+TEST_F(PropsTest, AFallingItemLandsInFrontOfACoverAndNothingLeavesTheRoom) {
+    const auto mug = Spawn("dishes/yellow_mug", {-12, 2});
+    EXPECT_LT(At(mug).y, -4);
+    for (const Vec2 outside : {Vec2(-35, -4), Vec2(0, -9), Vec2(35, 12)}) {
+        const auto pear = Spawn("fruit/pear", outside);
+        game->Wait(3);
+        EXPECT_TRUE(Rect::FromMinMax({-27, -5}, {27, -3}).Contains(Vec2(At(pear))));
+    }
+}
+
+TEST_F(PropsTest, ACharacterIsTurnedSeatedAndPutToBed) {
+    for (const char* name : {"fox_adult", "rabbit_kid", "mouse_adult"}) {
+        SCOPED_TRACE(name);
+        const auto character = Summon(name, {-2, -4.5f});
+        game->Look(0);
+        const Vec2 body = Reach(character->GetObject());
+        game->Drag(body, body + Vec2(150, 0), 0.1);
+        game->Wait(1.5);
+        EXPECT_EQ(character->Direction(), CharacterDirection::Right);
+
+        Carry(character, {-5, -0.5f});
+        ASSERT_EQ(HolderName(character), "Chair");
+        EXPECT_NEAR(character->WorldChairPoint().y, -2, 0.01);
+        EXPECT_EQ(character->Direction(), CharacterDirection::Left);
+        const auto bentLeg = character->GetComponent<QvCharacterBody>()->LeftLegBend;
+        EXPECT_TRUE(bentLeg->IsActiveAndEnabled());
+
+        Carry(character, {-8.5f, -0.5f});
+        ASSERT_EQ(HolderName(character), "Bed");
+        EXPECT_EQ(character->Emotion(), CharEmotion::Blink);
+        EXPECT_NEAR(character->GetTransform()->Rotation(), 90, 0.01);
+        EXPECT_FALSE(bentLeg->IsActiveAndEnabled());
+        Summon(name, {20, -4});
+    }
+}
+
+TEST_F(PropsTest, ACharacterEatsHoldsAndWears) {
+    for (const char* name : {"fox_adult", "cat_kid", "mouse_adult"}) {
+        SCOPED_TRACE(name);
+        const auto character = Summon(name, {-2, -4.2f});
+        const auto apple = Spawn("fruit/apple", {2, 0});
+        Carry(apple, Middle(character->Mouth()));
+        EXPECT_FALSE(apple);
+
+        const auto hand = character->GetTransform()->Find("RightHand");
+        const auto mug = Spawn("dishes/yellow_mug", {2, 0});
+        Carry(mug, Middle(hand));
+        EXPECT_EQ(HolderName(mug), "RightHand");
+
+        for (const auto& [item, slot] : {std::pair("spectacles/spectacles_round", "Spectacles"), std::pair("masks/mask_owl", "Mask"), std::pair("caps/cap_crown", "Cap")}) {
+            const auto worn = Spawn(item, {2, 0});
+            Carry(worn, Middle(character->GetTransform()->Find(slot)) + Vec2(0, 0.1f));
+            EXPECT_EQ(HolderName(worn), slot);
+        }
+
+        const auto old = character->DressContainer()->DressSlot();
+        const auto outfit = Spawn("outfits/outfit_pirate", {2, 0});
+        Carry(outfit, Vec2(At(character)) + Vec2(0, 1.3f));
+        EXPECT_EQ(character->DressContainer()->DressSlot(), outfit);
+        EXPECT_THAT(character->GetComponent<QvCharacterBody>()->Torso->GetSprite()->Name(), testing::HasSubstr("pirate"));
+        EXPECT_EQ(HolderName(old), "Ground");
+        Summon(name, {20, -4});
+    }
+}
+
+TEST_F(PropsTest, AnAdultCarriesAKidButNotTheOtherWayRound) {
+    const auto adult = Summon("bear_adult", {-2, -4.2f});
+    const auto kid = Summon("dog_kid", {6, -4.2f});
+    Carry(kid, Middle(adult->RightHandContainer()) + Vec2(0.2f, 1));
+    ASSERT_EQ(HolderOf(kid), adult->RightHandContainer());
+    EXPECT_FALSE(kid->LeftHandContainer()->CanContain(adult));
+
+    Carry(adult, {4, -2.8f});
+    EXPECT_LT(std::abs(At(kid).x - At(adult).x), 2);
+}
+
+TEST_F(PropsTest, TwoIngredientsBecomeADishWhereTheyMet) {
+    const auto egg = Spawn("dairy/egg", {2, 0});
+    const auto flour = Spawn("pantry/flour", {-2, -4});
+    Carry(flour, Vec2(At(egg)) + Vec2(0, 0.5f));
+    EXPECT_FALSE(egg || flour);
+    ASSERT_EQ(ItemsNamed("pancakes").size(), 1u);
+    EXPECT_EQ(HolderName(ItemsNamed("pancakes")[0]), "Table");
+}
+
+TEST_F(PropsTest, ABookLiesStandsOnAShelfAndOpensInAHand) {
+    using State = QvPropsDataBook::BookState;
+    const auto book = Spawn("books/book_rocket", {2, 0}).As<QvPropsDataBook>();
+    EXPECT_EQ(book->State(), State::Normal);
+    Carry(book, {6, 2});
+    EXPECT_EQ(HolderName(book), "Books");
+    EXPECT_EQ(book->State(), State::Shelfed);
+    EXPECT_NEAR(At(book).y, 1, 0.01);
+
+    Carry(book, Middle(Summon("fox_kid", {-2, -4})->LeftHandContainer()) + Vec2(0, 0.3f));
+    EXPECT_EQ(book->State(), State::Opened);
+}
+
+TEST_F(PropsTest, WhatCanHangHangsFromItsHookPoint) {
+    for (const char* name : {"outfits/outfit_raincoat", "home/umbrella_red", "dishes/fork"}) {
+        const auto item = Spawn(name, {2, 0});
+        Carry(item, {-4, 2.6f});
+        ASSERT_EQ(HolderName(item), "Hook") << name;
+        EXPECT_LT(Distance(item.As<IQvHookableProps>()->HookWorldPivot(), Vec2(-4, 3)), 0.01f) << name;
+        Carry(item, {0, -4});
+    }
+}
+
+TEST_F(PropsTest, ALidClosesItsBoxWhichCannotBePutInsideItself) {
+    const auto pot = Spawn("cookware/cooking_pot", {2, 0});
+    const auto inside = pot->GetComponent<QvPropsContainer>();
+    const auto pear = Spawn("fruit/pear", {-1, -4});
+    const auto lid = Spawn("cookware/cooking_pot_lid", {-3, -4});
+    Carry(pear, {2, 0});
+    Carry(lid, {2, 0});
+    EXPECT_EQ(HolderOf(pear), inside);
+    EXPECT_EQ(HolderOf(lid), inside);
+    EXPECT_FALSE(inside->CanContain(Spawn("fruit/lemon", {-3, -4})));
+
+    const auto lower = Spawn("dishes/blue_plate", {-2, -4});
+    const auto upper = Spawn("books/book_rocket", {5, -4});
+    upper->GetComponent<QvPropsContainer>()->GetTransform()->SetParent(lower->GetTransform());
+    EXPECT_FALSE(upper->GetComponent<QvPropsContainer>()->CanContain(lower));
+}
+
+TEST_F(PropsTest, TheHobHeatsAKettleAndTheBinSwallowsOnlyWhatItLists) {
+    const auto kettle = Spawn("cookware/red_kettle", {10, 0});
+    const auto steam = kettle->GetComponentInChildren<ParticleSystem>();
+    Named<QvPropsContainerFire>("Hob")->SetOn();
+    EXPECT_TRUE(steam->IsPlaying());
+    Carry(kettle, {13, 0});
+    EXPECT_FALSE(steam->IsPlaying());
+    EXPECT_EQ(HolderName(kettle), "Ground");
+    EXPECT_FALSE(Spawn("fruit/pear", {13, 0}));
+}
+
+TEST_F(PropsTest, ADispenserGivesOneItemForEachDrag) {
+    for (const double seconds : {0.5, 0.0}) {
+        game->Drag(Driver::WorldToScreen({0, 3}), Driver::WorldToScreen({2, 0}), seconds);
+        game->Wait(2);
+    }
+    ASSERT_EQ(ItemsNamed("banana").size(), 2u);
+    for (const auto& banana : ItemsNamed("banana")) EXPECT_EQ(HolderName(banana), "Table");
+    EXPECT_EQ(At(Camera::Main()).x, 0);
+}
+
+TEST_F(PropsTest, TwoFingersDragTwoItems) {
+    const auto pear = Spawn("fruit/pear", {-3, -4});
+    const auto lemon = Spawn("fruit/lemon", {-1, -4});
+    game->Down(Reach(pear->GetObject()), 0);
+    game->Down(Reach(lemon->GetObject()), 1);
+    game->Slide(Driver::WorldToScreen({2, 0}), 0.3, 0);
+    game->Slide(Driver::WorldToScreen({6, 2}), 0.3, 1);
+    game->Up(0);
+    game->Up(1);
+    game->Wait(2);
+    EXPECT_EQ(HolderName(pear), "Table");
+    EXPECT_EQ(HolderName(lemon), "Books");
+}
+
+TEST_F(PropsTest, TheViewScrollsFlingsPinchesAndFollowsAnItemAtTheEdge) {
+    const auto camera = Camera::Main();
+    game->Drag({900, 60}, {540, 60}, 1);
+    game->Wait(1);
+    EXPECT_NEAR(At(camera).x, 5, 0.4);
+
+    game->Down({400, 60});
+    game->Slide({760, 60}, 0.2);
+    game->Up();
+    game->Wait(2);
+    EXPECT_LT(At(camera).x, -2);
+
+    game->Down({600, 150}, 0);
+    game->Down({700, 150}, 1);
+    game->Slide({1000, 150}, 0.5, 1);
+    game->Up(0);
+    game->Up(1);
+    game->Wait(1);
+    EXPECT_LT(camera->OrthographicSize(), 4);
+
+    Launch("TestFloor");
+    const auto pear = Spawn("fruit/pear", {-2, -4});
+    game->Down(Reach(pear->GetObject()));
+    game->Slide({1270, 400}, 0.5);
+    game->Wait(5);
+    EXPECT_NEAR(Camera::Main()->WorldBounds().Max().x, 27, 0.01);
+    EXPECT_NEAR(Driver::WorldToScreen(Vec2(At(pear))).x, 1270, 15);
+}
+
+}  // namespace
+}  // namespace dollhouse
