@@ -64,7 +64,8 @@ void PlayTest::LetGo(Ref<QvPropsData> thing, Vec2 at) {
 }
 
 Ref<QvPropsData> PlayTest::Spawn(const std::string& item, Vec2 at) {
-    const auto made = QvScenePropsController::Instance()->CreateOrGetInstance(Templates::Load<QvPropsData>("items/" + item)->PropsTypeID());
+    const auto made = QvScenePropsController::Instance()->CreateOrGetInstance(
+        Templates::Load<QvPropsData>("items/" + item)->PropsTypeID());
     LetGo(made, at);
     return made;
 }
@@ -86,7 +87,8 @@ Vec2 PlayTest::Reach(Ref<SceneObject> object) {
 void PlayTest::Carry(Ref<QvPropsData> thing, Vec2 to) {
     const float from = thing->GetTransform()->Position().x;
     const Rect view = Camera::Main()->WorldBounds();
-    if (std::max(std::abs(from - view.Center().x), std::abs(to.x - view.Center().x)) > view.width * 0.38f) game->Look((from + to.x) / 2);
+    if (std::max(std::abs(from - view.Center().x), std::abs(to.x - view.Center().x)) > view.width * 0.38f)
+        game->Look((from + to.x) / 2);
 
     // Once it is lifted it may have another shape, so the rest of the way is measured then.
     const Vec2 lifted = Reach(thing->GetObject()) - Vec2(0, 20);
@@ -107,7 +109,8 @@ std::optional<Vec2> PlayTest::Control(std::string_view name) {
 }
 
 void PlayTest::TapControl(std::string_view name) {
-    if (!game->WaitUntil([&] { return Control(name).has_value(); }, 5)) throw std::runtime_error("no control " + std::string(name));
+    if (!game->WaitUntil([&] { return Control(name).has_value(); }, 5))
+        throw std::runtime_error("no control " + std::string(name));
     game->Tap(*Control(name));
 }
 

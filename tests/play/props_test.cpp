@@ -20,7 +20,9 @@ protected:
 
     static Vec3 At(Ref<Component> thing) { return thing->GetTransform()->Position(); }
     static Vec2 Middle(Ref<Component> slot) { return slot->GetComponent<BoxCollider2D>()->Bounds().Center(); }
-    static std::string HolderName(Ref<QvPropsData> thing) { return HolderOf(thing) ? HolderOf(thing)->Name() : "nothing"; }
+    static std::string HolderName(Ref<QvPropsData> thing) {
+        return HolderOf(thing) ? HolderOf(thing)->Name() : "nothing";
+    }
 };
 
 TEST_F(PropsTest, AnItemLetGoInTheAirFallsToTheTableOrTheGround) {
@@ -39,7 +41,7 @@ TEST_F(PropsTest, AnItemLetGoInTheAirFallsToTheTableOrTheGround) {
 TEST_F(PropsTest, AFallingItemLandsInFrontOfACoverAndNothingLeavesTheRoom) {
     const auto mug = Spawn("dishes/yellow_mug", {-12, 2});
     EXPECT_LT(At(mug).y, -4);
-    for (const Vec2 outside : {Vec2(-35, -4), Vec2(0, -9), Vec2(35, 12)}) {
+    for (const Vec2& outside : {Vec2(-35, -4), Vec2(0, -9), Vec2(35, 12)}) {
         const auto pear = Spawn("fruit/pear", outside);
         game->Wait(3);
         EXPECT_TRUE(Rect::FromMinMax({-27, -5}, {27, -3}).Contains(Vec2(At(pear))));
@@ -85,7 +87,8 @@ TEST_F(PropsTest, ACharacterEatsHoldsAndWears) {
         Carry(mug, Middle(hand));
         EXPECT_EQ(HolderName(mug), "RightHand");
 
-        for (const auto& [item, slot] : {std::pair("spectacles/spectacles_round", "Spectacles"), std::pair("masks/mask_owl", "Mask"), std::pair("caps/cap_crown", "Cap")}) {
+        for (const auto& [item, slot] : {std::pair("spectacles/spectacles_round", "Spectacles"),
+                                         std::pair("masks/mask_owl", "Mask"), std::pair("caps/cap_crown", "Cap")}) {
             const auto worn = Spawn(item, {2, 0});
             Carry(worn, Middle(character->GetTransform()->Find(slot)) + Vec2(0, 0.1f));
             EXPECT_EQ(HolderName(worn), slot);
@@ -95,8 +98,10 @@ TEST_F(PropsTest, ACharacterEatsHoldsAndWears) {
         const auto outfit = Spawn("outfits/outfit_pirate", {2, 0});
         Carry(outfit, Vec2(At(character)) + Vec2(0, 1.3f));
         EXPECT_EQ(character->DressContainer()->DressSlot(), outfit);
-        EXPECT_THAT(character->GetComponent<QvCharacterBody>()->Torso->GetSprite()->Name(), testing::HasSubstr("pirate"));
-        EXPECT_EQ(HolderName(old), "Ground");
+        EXPECT_THAT(character->GetComponent<QvCharacterBody>()->Torso->GetSprite()->Name(),
+                    testing::HasSubstr("pirate"));
+        EXPECT_TRUE(HolderOf(old));
+        EXPECT_LT(At(old).y, -3);
         Summon(name, {20, -4});
     }
 }

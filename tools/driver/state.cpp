@@ -81,7 +81,8 @@ void ReadFixtures(GameState& state) {
     if (!registry) return;
     for (const Ref<QvStaticPropsBase>& props : registry->GetAll()) {
         if (!props) continue;
-        GameState::Fixture& fixture = state.fixtures.emplace_back(Describe<GameState::Fixture>(props->PropsID(), *props));
+        GameState::Fixture& fixture =
+            state.fixtures.emplace_back(Describe<GameState::Fixture>(props->PropsID(), *props));
         fixture.screen = FixturePoint(*props);
         if (const auto switcher = props.As<QvRoomConstructionSwitcher>()) fixture.value = switcher->IsOn();
         if (const auto stepper = props.As<QvRoomConstructorStateSwitcher>()) fixture.value = stepper->State();
@@ -103,7 +104,8 @@ std::optional<Vec2> GameState::TouchPoint(Ref<SceneObject> object) {
     constexpr float Shares[] = {0.5f, 0.35f, 0.65f, 0.2f, 0.8f, 0.07f, 0.93f};
     for (const Ref<Collider2D>& collider : object->GetComponentsInChildren<Collider2D>()) {
         const Rect bounds = collider->Bounds();
-        if (!collider->IsActiveAndEnabled() || !Camera::Main() || !bounds.Overlaps(Camera::Main()->WorldBounds())) continue;
+        if (!collider->IsActiveAndEnabled() || !Camera::Main() || !bounds.Overlaps(Camera::Main()->WorldBounds()))
+            continue;
         for (const float up : Shares) {
             for (const float across : Shares) {
                 const auto point = FreePoint(bounds.Min() + bounds.Size() * Vec2(across, up));
@@ -119,7 +121,8 @@ GameState GameState::Read() {
     state.scene = SceneManager::Active()->Name();
     ReadProps(state);
     ReadFixtures(state);
-    for (const UiControl& control : EventSystem::Controls()) state.controls.push_back({control.name, Driver::Flip(control.screen)});
+    for (const UiControl& control : EventSystem::Controls())
+        state.controls.push_back({control.name, Driver::Flip(control.screen)});
     return state;
 }
 

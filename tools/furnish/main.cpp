@@ -97,7 +97,9 @@ private:
         const auto in = entry.Find("in");
         const Ref<QvPropsContainer> container = in ? ContainerNamed(*in) : nullptr;
         if (in && !container) in->Fail("no such container");
-        const Vec2 at = in && !entry.Find("at") ? container->GetTransform()->ToWorld(container->ContainerPlaceRect().Center()) : entry["at"].AsVec2();
+        const Vec2 at = in && !entry.Find("at")
+                            ? container->GetTransform()->ToWorld(container->ContainerPlaceRect().Center())
+                            : entry["at"].AsVec2();
 
         thing->Grab(thing, &UncheckedArgs);
         thing->Release(thing, &UncheckedArgs);
@@ -146,7 +148,8 @@ void MakeDefaults(const std::string& assets, const fs::path& output) {
             if (scene == "cast") continue;
             furnisher.Furnish(scene, files.empty());
             if (!problem.empty()) throw std::runtime_error(scene + ": " + problem);
-            files.insert(files.end(), {scene + ".qv0", scene + ".qv3", "QvCharactersMain.qv1", "QvCharactersScene.qv0"});
+            files.insert(files.end(),
+                         {scene + ".qv0", scene + ".qv3", "QvCharactersMain.qv1", "QvCharactersScene.qv0"});
         }
         for (const std::string& file : files) {
             fs::copy_file(fs::path(Files::PersistentFolder()) / file, output / file, fs::copy_options::skip_existing);

@@ -20,26 +20,31 @@ namespace dollhouse {
 namespace {
 
 constexpr int Width = 2560;
-constexpr int Height = 2560;
+constexpr int Height = 1920;
 constexpr float SheetSize = 36;
+constexpr float SheetHeight = SheetSize * Height / Width;
 constexpr float Gap = 0.25f;
 
 void DrawSheet(const std::string& file) {
     const std::filesystem::path scratch = std::filesystem::absolute(file + ".scratch");
-    Application application({.assetDirs = ShippedAssetDirs(), .dataDir = scratch, .width = Width, .height = Height, .headless = true}, RegisterGame);
+    Application application(
+        {.assetDirs = ShippedAssetDirs(), .dataDir = scratch, .width = Width, .height = Height, .headless = true},
+        RegisterGame);
     const auto camera = SceneObject::Create("Camera")->AddComponent<Camera>();
     camera->SetBackground(*Color::Parse("#dfeee8"));
-    camera->SetOrthographicSize(SheetSize / 2);
-    camera->GetTransform()->SetPosition({SheetSize / 2, -SheetSize / 2, 0});
+    camera->SetOrthographicSize(SheetHeight / 2);
+    camera->GetTransform()->SetPosition({SheetSize / 2, -SheetHeight / 2, 0});
     for (const char* library : {"Items", "Characters"}) {
         Instantiate(Templates::Load("floor/libraries")->GetTransform()->Find(library));
     }
 
     std::vector<Ref<QvPropsData>> things;
     for (const char* folder : {"characters", "items"}) {
-        for (const std::string& name : Templates::List(folder)) things.push_back(Instantiate(Templates::Load<QvPropsData>(name)));
+        for (const std::string& name : Templates::List(folder))
+            things.push_back(Instantiate(Templates::Load<QvPropsData>(name)));
     }
-    std::ranges::stable_sort(things, std::greater(), [](Ref<QvPropsData> thing) { return std::ceil(thing->BoundRect().height * 2); });
+    std::ranges::stable_sort(things, std::greater(),
+                             [](Ref<QvPropsData> thing) { return std::ceil(thing->BoundRect().height * 2); });
 
     Vec2 pen(Gap, -Gap);
     float rowHeight = 0;
@@ -55,7 +60,8 @@ void DrawSheet(const std::string& file) {
         backing->SetSize(bound.Size());
     }
     for (int frame = 0; frame < 30; ++frame) application.Step(1.0 / 60, Drawing::Skip);
-    if (!Files::Replace(std::filesystem::absolute(file), Display::Capture().EncodePng())) throw std::runtime_error("cannot write " + file);
+    if (!Files::Replace(std::filesystem::absolute(file), Display::Capture().EncodePng()))
+        throw std::runtime_error("cannot write " + file);
     std::filesystem::remove_all(scratch);
 }
 

@@ -23,15 +23,18 @@ void QvPropsContainer::Describe(Class<QvPropsContainer>& type) {
         .Field("_containedProps", &QvPropsContainer::_containedProps)
         .Field("_canContain", &QvPropsContainer::_canContain)
         .Field("_jumpContainOffset", &QvPropsContainer::_jumpContainOffset)
-        .Shorthand("place", [](QvPropsContainer& container, const DataNode& data) {
-            container._placeRect = data.IsNumber() ? Rect::FromCenter({0, 0}, {data.AsFloat(), 0}) : data.AsRect();
-            const Rect area = Rect::FromMinMax(container._placeRect.Min() - Vec2(0, AreaBelow), container._placeRect.Max() + Vec2(0, AreaAbove));
-            const auto collider = container.GetComponent<BoxCollider2D>();
-            if (!collider || !container.PropsData()) data.Fail("needs a BoxCollider2D and a QvPropsData beside it");
-            collider->SetOffset(area.Center());
-            collider->SetSize(area.Size());
-            container.PropsData()->SetBoundRect(area);
-        })
+        .Shorthand(
+            "place",
+            [](QvPropsContainer& container, const DataNode& data) {
+                container._placeRect = data.IsNumber() ? Rect::FromCenter({0, 0}, {data.AsFloat(), 0}) : data.AsRect();
+                const Rect area = Rect::FromMinMax(container._placeRect.Min() - Vec2(0, AreaBelow),
+                                                   container._placeRect.Max() + Vec2(0, AreaAbove));
+                const auto collider = container.GetComponent<BoxCollider2D>();
+                if (!collider || !container.PropsData()) data.Fail("needs a BoxCollider2D and a QvPropsData beside it");
+                collider->SetOffset(area.Center());
+                collider->SetSize(area.Size());
+                container.PropsData()->SetBoundRect(area);
+            })
         .Operation("SetContainerActive", &QvPropsContainer::SetContainerActive);
 }
 
