@@ -1,0 +1,103 @@
+#include <sys/wait.h>
+#include <cstdlib>
+#include <fstream>
+
+#include "engine/audio/audio_source.h"
+#include "engine/render/display.h"
+#include "engine/render/sprite_renderer.h"
+#include "tests/play/play_test.h"
+#include "tests/support/project_dirs.h"
+#include "tests/support/test_app.h"
+#include "tools/driver/commands.h"
+
+namespace dollhouse {
+namespace {
+
+using testing::HasSubstr;
+
+class ProgramsTest : public PlayTest {
+protected:
+    /// Runs a shell line with $GAME, $DRIVE and $OPTS set, and answers its exit code.
+    int Shell(const std::string& line) {
+        const std::string script = "GAME='" + BuildDir() + "/dollhouse'; DRIVE=$GAME-drive; cd '" + folder / "" +
+                                   "'\n" + "OPTS='--data-dir data --assets " + SourceDir() + "/tests/fixtures'\n" +
+                                   line;
+        return WEXITSTATUS(std::system(
+            ("bash " + folder.Write("run.sh", script) + " >" + folder / "out" + " 2>" + folder / "err").c_str()));
+    }
+};
+
+TEST_F(ProgramsTest, ASceneOfDataAloneIsPlayable) {
+    Launch("Showcase");
+    const auto ball = Named<Transform>("Ball");
+    const auto boxPixel = [] { return Display::Capture().At(928, 400); };
+    game->Drag(Reach(ball->GetObject()), Driver::WorldToScreen({4, 0.6f}));
+    EXPECT_EQ(Named<SpriteRenderer>("Box")->GetColor(), Color::Parse("#86cc74"));
+    EXPECT_TRUE(game->WaitUntil([&] { return std::abs(ball->Position().x + 4) < 0.3f; }));
+    EXPECT_TRUE(
+        game->WaitUntil([] { return FindComponent<AudioSource>() && FindComponent<AudioSource>()->IsPlaying(); }));
+
+    const Pixel unlit = boxPixel();
+    TapControl("lamp");
+    EXPECT_GT(boxPixel().r, unlit.r + 30);
+}
+
+TEST_F(ProgramsTest, TheDriverAnswersEachLineWithOneLine) {
+    ASSERT_EQ(Shell("printf 'wait 0.1\\ndance\\ntap 5\\nstate\\nshot a.png\\nquit\\nwait 1\\n' | $DRIVE $OPTS --scene "
+                    "Showcase --size 320x200"),
+              0);
+    EXPECT_THAT(folder.Read("out"), testing::MatchesRegex(R"(\{"ok":true\}
+\{"ok":false,"error":"unknown command[^
+]*
+\{"ok":false,[^
+]*
+\{"ok":true,"scene":"Showcase"[^
+]*"name":"lamp"[^
+]*
+\{"ok":true\}
+\{"ok":true\}
+)"));
+    EXPECT_EQ(Bitmap::Decode(folder.Read("a.png")).value().width, 320);
+}
+
+TEST_F(ProgramsTest, ABadStartGivesOneClearLine) {
+    folder.Write("bad.json", "{");
+    const std::pair<std::string, std::string> cases[] = {
+        {"$GAME --size big", "WIDTHxHEIGHT"},
+        {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=/tmp $GAME $OPTS",
+         "cannot open a window"},
+        {"$DRIVE $OPTS --device bad.json </dev/null", "bad.json: parse error"},
+        {"$DRIVE $OPTS --clock noon", "expected a local time"},
+    };
+    for (const auto& [line, message] : cases) {
+        EXPECT_NE(Shell(line), 0) << line;
+        EXPECT_THAT(folder.Read("err"), HasSubstr(message));
+        EXPECT_EQ(std::ranges::count(folder.Read("err"), '\n'), 1) << folder.Read("err");
+    }
+}
+
+TEST_F(ProgramsTest, TheRealMouseDragsInTheWindowAndClosingItSaves) {
+    Launch("TestFloor");
+    const Vec2 from = Reach(Spawn("fruit/pear", {-2, -4})->GetObject());
+    const Vec2 to = Driver::WorldToScreen({2, 0});
+    Quit();
+    const auto move = [](Vec2 at) {
+        return "xdotool mousemove " + std::to_string(std::lround(at.x)) + " " + std::to_string(std::lround(at.y));
+    };
+    // The floor reports its last file as it finishes loading, and saves only after its first second.
+    folder.Write("play.sh",
+                 "$GAME $OPTS --scene TestFloor 2>log & game=$!\n"
+                 "until grep -q 'ContainersBlock $' log; do sleep 0.2; kill -0 $game || exit 9; done; sleep 3\n" +
+                     move(from) + " sleep 0.3 mousedown 1 sleep 0.3; " + move((from + to) / 2.0f) + " sleep 0.3; " +
+                     move(to) + " sleep 0.3 mouseup 1 sleep 2; kill -TERM $game; wait $game");
+    ASSERT_EQ(
+        Shell("export GAME OPTS; ALSOFT_DRIVERS=null timeout 120 xvfb-run -a -s '-screen 0 1280x720x24' bash play.sh"),
+        0)
+        << folder.Read("err") << folder.Read("log");
+
+    Launch("TestFloor");
+    EXPECT_EQ(HolderOf(ItemsNamed("pear").at(0))->Name(), "Table");
+}
+
+}  // namespace
+}  // namespace dollhouse

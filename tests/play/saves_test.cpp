@@ -1,0 +1,224 @@
+#include <sys/wait.h>
+#include <unistd.h>
+#include <filesystem>
+#include <map>
+
+#include "engine/render/sprite_renderer.h"
+#include "engine/storage/files.h"
+#include "tests/play/play_test.h"
+#include "tests/support/test_app.h"
+#include "world/characters/dress_slot.h"
+#include "world/characters/hands.h"
+#include "world/fixtures/room_constructions.h"
+#include "world/fixtures/world_switches.h"
+#include "world/props/catchables.h"
+#include "world/saves/records.h"
+#include "world/saves/scene_initializer.h"
+
+namespace dollhouse {
+namespace {
+
+using Snapshot = std::map<std::int64_t, GameState::Item>;
+
+class SavesTest : public PlayTest {
+protected:
+    static Snapshot Take() {
+        Snapshot items;
+        for (const GameState::Item& item : GameState::Read().items) items[item.id] = item;
+        return items;
+    }
+
+    static void ExpectSame(const Snapshot& before, const Snapshot& after) {
+        EXPECT_EQ(before.size(), after.size());
+        for (const auto& [id, item] : before) {
+            SCOPED_TRACE(item.name);
+            ASSERT_TRUE(after.contains(id));
+            const GameState::Item& again = after.at(id);
+            EXPECT_EQ(std::tie(item.type, item.container, item.state),
+                      std::tie(again.type, again.container, again.state));
+            EXPECT_LT(Distance(item.world, again.world), 0.01f);
+        }
+    }
+
+    /// Something in every kind of place, nested, held and worn.
+    void MakeAMess() {
+        for (const char* item : {"dishes/blue_plate", "fruit/pear"}) Spawn(item, {1.2f, 0});
+        for (const char* item : {"cookware/cooking_pot", "fruit/lemon", "cookware/cooking_pot_lid"})
+            Spawn(item, {2.8f, 0});
+        Spawn("books/book_rocket", {6, 2});
+        Spawn("outfits/outfit_chef", {-4, 2.5f});
+        Spawn("lamps/table_lamp", {8, -4}).As<IPropsState>()->SetPropsState(1);
+        Spawn("study/laptop", {10, 0}).As<IPropsState>()->SetPropsState(1);
+        Spawn("sport/surfboard", {-15, -4}).As<IPropsSubstates>()->SetPropsSubstate(1, 0x7F112233);
+        Summon("cat_adult", {-8.5f, -1});
+        Summon("mouse_adult", {-5, -1});
+        Spawn("dishes/fork", {-4, -0.5f});
+        const auto adult = Summon("fox_adult", {-1.5f, -4.3f});
+        adult->TurnRight();
+        adult->RightHandContainer()->ContainObject(Summon("fox_kid", {22, -4}));
+        adult->LeftHandContainer()->ContainObject(Spawn("books/book_rocket", {22, -4}));
+        Spawn("caps/cap_crown", {-1.5f, 1});
+        game->Wait(2);
+    }
+
+    std::string Saved(const std::string& file) const { return folder.Read("data/files/" + file); }
+};
+
+TEST_F(SavesTest, TwentyRestartsMoveNothing) {
+    Launch("TestFloor");
+    MakeAMess();
+    game->Tap(Reach(SceneObject::Find("Switch")));
+    const Snapshot before = Take();
+    for (int restart = 0; restart < 20; ++restart) Launch("TestFloor");
+
+    ExpectSame(before, Take());
+    EXPECT_TRUE(Named<QvRoomConstructionSwitcher>("Switch")->IsOn());
+    EXPECT_EQ(ItemsNamed("surfboard").at(0).As<IPropsSubstates>()->PropsSubstates().at(1), 0x7F112233);
+    EXPECT_THAT(ItemsNamed("laptop").at(0)->GetComponentInChildren<SpriteRenderer>()->GetSprite()->Name(),
+                testing::EndsWith("_on"));
+}
+
+TEST_F(SavesTest, TheShippedFloorComesBackAsItWasFurnished) {
+    Launch("FirstFloor");
+    const Snapshot before = Take();
+    Launch("FirstFloor");
+    ExpectSame(before, Take());
+}
+
+TEST_F(SavesTest, WhatIsHeldOrFallingIsSavedWhereItLands) {
+    Launch("TestFloor");
+    game->Down(Reach(Spawn("fruit/pear", {-2, -4})->GetObject()));
+    game->Slide(Driver::WorldToScreen({2, 3.5f}), 0.3);
+    Launch("TestFloor");
+    EXPECT_NEAR(ItemsNamed("pear").at(0)->GetTransform()->Position().y, -1, 0.01);
+}
+
+TEST_F(SavesTest, TheLiftTakesThingsAndCharactersWithAllTheyCarryToAnotherFloor) {
+    Launch("TestFloor");
+    Spawn("fruit/pear", {15, -2});
+    Spawn("fruit/lemon", {2, 0});
+    const auto adult = Summon("fox_adult", {17, -2});
+    const std::int64_t kid = Summon("fox_kid", {5, -4})->PropsID();
+    adult->LeftHandContainer()->ContainObject(Summon("fox_kid", {5, -4}));
+    adult->RightHandContainer()->ContainObject(Spawn("dishes/yellow_mug", {0, -4}));
+    Spawn("spectacles/spectacles_round", {17, 1});
+    const Snapshot before = Take();
+
+    game->Go("TestAttic");
+    game->Wait(2);
+    Snapshot arrived = before;
+    std::erase_if(arrived, [](const auto& entry) { return entry.second.name == "lemon"; });
+    ExpectSame(arrived, Take());
+
+    Carry(ItemsNamed("pear").at(0), {10, 0});
+    Summon("fox_kid", {5, -4});
+    game->Go("TestFloor");
+    EXPECT_TRUE(ItemsNamed("pear").empty());
+    EXPECT_EQ(ItemsNamed("lemon").size(), 1u);
+    game->Go("TestAttic");
+    EXPECT_NEAR(Take().at(kid).world.x, 5, 0.01);
+}
+
+TEST_F(SavesTest, AFileThatCannotBeReadIsKeptAndPlayGoesOn) {
+    Launch("FirstFloor");
+    const std::size_t furnished = Take().size();
+    Quit();
+    const std::string good = Saved("FirstFloor.qv0");
+    for (const std::string& damaged : {good.substr(0, good.size() / 2), good.substr(0, 7), "\x0F" + good.substr(1)}) {
+        folder.Write("data/files/FirstFloor.qv0", damaged);
+        Launch("FirstFloor");
+        // Another version is not replaced by the default.
+        EXPECT_EQ(Take().size() == furnished, damaged[0] == good[0]);
+        Quit();
+        EXPECT_EQ(Saved("FirstFloor.qv0.bad"), damaged);
+    }
+}
+
+TEST_F(SavesTest, AFileThatPutsTwoBowlsInsideEachOtherStillLoads) {
+    Launch("TestFloor");
+    const std::int64_t bowl = Spawn("dishes/fruit_bowl", {2, 0})->PropsTypeID();
+    Quit();
+    const ItemsFile cycle{{ItemRecord{bowl, 1}, ItemRecord{bowl, 2}},
+                          {ContainerRecord{1, {{2}, {1}}}, ContainerRecord{2, {{1}}}}};
+    folder.Write("data/files/TestFloor.qv0", cycle.Encode());
+    Launch("TestFloor");
+    Launch("TestFloor");
+    EXPECT_EQ(ItemsNamed("fruit_bowl").size(), 2u);
+}
+
+TEST_F(SavesTest, ASaveDuringTheLoadIsSkipped) {
+    Launch("TestFloor");
+    MakeAMess();
+    const Snapshot before = Take();
+    game->Go("TestAttic");
+    SceneManager::LoadNow("TestFloor");
+    for (const auto floor = FindComponent<QvSceneInitializer>(); !floor->HasStarted(); game->Step()) {
+        Files::InterceptWrites([](Files::WriteStep, const std::string& path) {
+            EXPECT_THAT(path, testing::Not(testing::HasSubstr(".qv0")));
+            return true;
+        });
+        floor->SaveSceneData();
+    }
+    Files::InterceptWrites({});
+    game->Wait(2);
+    ExpectSame(before, Take());
+}
+
+TEST_F(SavesTest, AFailedWriteOrAKillAtAnyStepLeavesEveryFileWhollyOldOrNew) {
+    Launch("TestFloor");
+    Spawn("fruit/pear", {2, 0});
+    Launch("TestFloor");
+    const auto readAll = [&] {
+        std::map<std::string, std::string> files;
+        for (const char* name :
+             {"QvCharactersMain.qv1", "TestFloor.qv0", "QvCharactersScene.qv0", "TestLift.qv0", "TestFloor.qv3"})
+            files[name] = Saved(name);
+        return files;
+    };
+    const auto old = readAll();
+    MakeAMess();
+    const auto floor = FindComponent<QvSceneInitializer>();
+    floor->SaveSceneData();
+    const auto fresh = readAll();
+
+    for (int fatalStep = 0; fatalStep < 4 * std::ssize(old); ++fatalStep) {
+        for (const bool kill : {false, true}) {
+            for (const auto& [name, bytes] : old) folder.Write("data/files/" + name, bytes);
+            const pid_t child = kill ? fork() : 0;
+            if (child == 0) {
+                Files::InterceptWrites([&, step = 0](Files::WriteStep, const std::string&) mutable {
+                    if (step == fatalStep && kill) raise(SIGKILL);
+                    return step++ != fatalStep;
+                });
+                floor->SaveSceneData();
+                Files::InterceptWrites({});
+                if (kill) _exit(0);
+            }
+            int status = 0;
+            ASSERT_TRUE(!kill || (waitpid(child, &status, 0) == child && WIFSIGNALED(status)));
+            for (const auto& [name, bytes] : readAll())
+                EXPECT_TRUE(bytes == old.at(name) || bytes == fresh.at(name)) << name;
+        }
+    }
+    EXPECT_TRUE(Logged("Cannot write"));
+}
+
+TEST_F(SavesTest, WorldSwitchesAreKeptAndADamagedFileLeavesTheDesignedOnes) {
+    folder.Write("assets/scenes/Fuses.json", R"({"objects": [{"name": "Switches", "components":
+        {"QvWorldSwitchersStorage": {"_switchers": [{"_name": "A", "_state": 1}]}}}]})");
+    Launch("Fuses");
+    game->Wait(1.5);
+    QvWorldSwitchersStorage::Instance()->SetSwitcherState("A", 0);
+    Launch("Fuses");
+    EXPECT_EQ(QvWorldSwitchersStorage::Instance()->GetSwitcherState("A"), 0);
+    const std::string bytes = Saved("QvWorldSwitcher.qvw");
+    EXPECT_EQ(bytes, std::string("\1\0\0\0\1\0\0\0\1\0\0\0A\0\0\0\0", 17));
+
+    Quit();
+    folder.Write("data/files/QvWorldSwitcher.qvw", bytes.substr(0, 15));
+    Launch("Fuses");
+    EXPECT_EQ(QvWorldSwitchersStorage::Instance()->GetSwitcherState("A"), 1);
+}
+
+}  // namespace
+}  // namespace dollhouse

@@ -1,0 +1,64 @@
+#include <gmock/gmock.h>
+#include <limits>
+
+#include "world/packets/byte_packet_writer.h"
+#include "world/saves/records.h"
+
+namespace dollhouse {
+namespace {
+
+using testing::ElementsAre;
+
+std::string Bytes(std::string_view hex) {
+    std::string bytes;
+    for (std::size_t i = 0; i < hex.size(); ++i) {
+        if (hex[i] != ' ') bytes += static_cast<char>(std::stoi(std::string(hex.substr(i++, 2)), nullptr, 16));
+    }
+    return bytes;
+}
+
+const ItemsFile Sample{{ItemRecord{5, 7, {1, 2, 0}}}, {ContainerRecord{9, {{7, {1, 2, 0}}}}}};
+
+TEST(SaveRecords, TheFilesAreExactToTheByte) {
+    EXPECT_EQ(Sample.Encode(),
+              Bytes("10000000 3E000000 0A000000") + "PropsBlock" +
+                  Bytes("01000000 28000000 00000000 0500000000000000 0700000000000000 0000803F 00000040 00000000 "
+                        "00000000 00000000") +
+                  Bytes("3B000000 0F000000") + "ContainersBlock" +
+                  Bytes("01000000 20000000 0900000000000000 01000000 0700000000000000 0000803F 00000040 00000000"));
+    EXPECT_EQ(
+        (CharactersFile{{CharacterRecord{3, "A", {1, 2, 0}, true}, std::nullopt}}.Encode()),
+        Bytes("10000000 02000000 1D000000 0300000000000000 01000000 41 0000803F 00000040 00000000 01000000 00000000"));
+    EXPECT_EQ((FixturesFile{{FixtureRecord{4, true}, FixtureRecord{5, Vec3(1, 2, 0)}, FixtureRecord{6, 2}}}.Encode()),
+              Bytes("10000000 03000000 0D000000 01000000 0400000000000000 01"
+                    "18000000 02000000 0500000000000000 0000803F 00000040 00000000"
+                    "10000000 03000000 0600000000000000 02000000"));
+}
+
+TEST(SaveRecords, BrokenFramingIsFoundWhereverTheFileIsCut) {
+    const std::string whole = Sample.Encode();
+    for (std::size_t length = 0; length < whole.size(); ++length) {
+        EXPECT_THROW(ItemsFile::Decode(whole.substr(0, length)), std::out_of_range) << length;
+    }
+    for (const char* count : {"FFFFFFFF", "FFFFFF7F", "00000000"}) {
+        EXPECT_THROW(ItemsFile::Decode(std::string(whole).replace(22, 4, Bytes(count))), std::out_of_range) << count;
+    }
+}
+
+TEST(SaveRecords, OneBadRecordCostsOnlyItself) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const ItemsFile written{
+        {ItemRecord{1, 1}, ItemRecord{1, 2, {nan, 0, 0}}, std::nullopt, ItemRecord{1, 4, {}, 0, {8, 9}}},
+        {ContainerRecord{9, {{0, {}}, {2, {0, nan, 0}}, {4, {}}}}}};
+    std::string bytes = written.Encode();
+    bytes[30] = 1;  // The first record's kind.
+
+    const ItemsFile read = ItemsFile::Decode(bytes);
+    ASSERT_EQ(read.items.size(), 1u);
+    EXPECT_THAT(read.items[0]->substates, ElementsAre(8, 9));
+    ASSERT_EQ(read.containers.at(0)->entries.size(), 1u);
+    EXPECT_EQ(read.containers[0]->entries[0].id, 4);
+}
+
+}  // namespace
+}  // namespace dollhouse
