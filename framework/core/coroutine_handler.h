@@ -1,0 +1,37 @@
+#pragma once
+
+#include "framework/core/agent_object.h"
+
+namespace dollhouse {
+
+/// Runs routines for code that is not a component: for the whole run, or, with `bindOnScene`, until the active
+/// scene goes.
+class CoroutineHandler final : public AgentObject<CoroutineHandler> {
+public:
+    /// The host of the routines that end with their scene.
+    class ForThisScene final : public Component {};
+
+    static RoutineHandle Start(Routine routine, bool bindOnScene = false);
+    static RoutineHandle StartOnScene(Routine routine) { return Start(std::move(routine), true); }
+    /// Calls back when the wait or the routine is over; a wait can be repeated until stopped.
+    static RoutineHandle Start(Wait instruction, Action callback, bool bindOnScene = false, bool repeating = false);
+    static RoutineHandle Start(Routine instruction, Action callback, bool bindOnScene = false);
+    /// The same, not yet started. An exception from the callback is logged and ends nothing.
+    static Routine InstructionCallback(Wait instruction, Action callback, bool repeating);
+
+    static void Stop(const RoutineHandle& handle) { handle.Stop(); }
+    static void StopAllOnScene();
+
+private:
+    using Component::Start;
+};
+
+class CoroutineExtensions {
+public:
+    static void Kill(const RoutineHandle& handle) { CoroutineHandler::Stop(handle); }
+    static RoutineHandle OnComplete(const RoutineHandle& target, Action complete, bool bindOnScene = false) {
+        return CoroutineHandler::Start(target.Completion(), std::move(complete), bindOnScene);
+    }
+};
+
+}  // namespace dollhouse

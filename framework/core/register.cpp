@@ -1,0 +1,21 @@
+#include "framework/core/register.h"
+#include "engine/assets/registry.h"
+#include "framework/core/application_event_agent.h"
+#include "framework/core/hidden_menu_extension.h"
+#include "framework/core/next_frame_call.h"
+#include "framework/core/pause_manager.h"
+#include "framework/core/vyr_debug.h"
+
+namespace dollhouse {
+
+void RegisterFrameworkCore(Registry& registry) {
+    NextFrameCall::ClaimMainThread();
+    registry.Add<ApplicationEventAgent>("ApplicationEventAgent")
+        .Add<MainThreadDispatcher>("MainThreadDispatcher")
+        .RunOnLoad(LoadGroup::AfterFirstScene, PauseManager::StaticAwake)
+        .RunOnLoad(LoadGroup::AfterFirstScene, TweenInit::InitDefault)
+        .Contribute(HiddenMenuExtensionAttribute::Utility("VyrDebugExtensions.AddDebugToggleToHiddenMenu",
+                                                          VyrDebugExtensions::AddDebugToggleToHiddenMenu, 100));
+}
+
+}  // namespace dollhouse
