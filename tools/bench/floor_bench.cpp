@@ -1,0 +1,205 @@
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <chrono>
+#include <fstream>
+
+#include "app/command_line.h"
+#include "engine/assets/resources.h"
+#include "engine/assets/templates.h"
+#include "engine/core/screen.h"
+#include "engine/device/date_time.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/storage/files.h"
+#include "tests/support/temp_dir.h"
+#include "tools/bench/allocations.h"
+#include "tools/driver/driver.h"
+#include "tools/driver/state.h"
+#include "world/props/collision_controller.h"
+#include "world/registry/scene_props_controller.h"
+#include "world/saves/item_serializers.h"
+#include "world/saves/scene_initializer.h"
+
+namespace dollhouse {
+namespace {
+
+using Stopwatch = std::chrono::steady_clock;
+
+double SecondsSince(Stopwatch::time_point start) {
+    return std::chrono::duration<double>(Stopwatch::now() - start).count();
+}
+
+/// The shipped game, on the first floor as furnished.
+struct Floor {
+    Floor() : game(Options(folder)) {
+        Start();
+        game.Wait(6);
+    }
+
+    static LaunchOptions Options(const TempDir& folder) {
+        LaunchOptions options = ShippedOptions();
+        options.dataDir = folder / "data";
+        options.firstScene = "FirstFloor";
+        options.seed = 1;
+        options.clock = DateTime{2026, 6, 1, 10}.Moment();
+        return options;
+    }
+
+    void Start() {
+        initializer = FindComponent<QvSceneInitializer>();
+        game.WaitUntil([&] { return initializer->HasStarted(); });
+    }
+
+    void Load(const std::string& scene) {
+        SceneManager::LoadNow(scene);
+        Start();
+    }
+
+    /// Spreads plates, which are containers too, evenly over the ground.
+    void Fill(int count) {
+        const auto registry = QvScenePropsController::Instance();
+        const std::int64_t plate = Templates::Load<QvPropsData>("items/dishes/blue_plate")->PropsTypeID();
+        const auto ground = registry->GetContainer(10000);
+        for (int i = 0; i < count; ++i) {
+            const auto item = registry->CreateOrGetInstance(plate);
+            item->GetTransform()->SetPosition({52.0f * static_cast<float>(i) / static_cast<float>(count) - 26, -4, 0});
+            ground->ContainObject(item);
+        }
+        game.Wait(2);
+    }
+
+    /// Times a save, leaving out what the disk takes to flush.
+    void TimeSaves(benchmark::State& state) {
+        Stopwatch::time_point flushStart;
+        double flushing = 0;
+        Files::InterceptWrites([&](Files::WriteStep step, const std::string&) {
+            if (step == Files::WriteStep::Flush) flushStart = Stopwatch::now();
+            if (step == Files::WriteStep::Rename) flushing += SecondsSince(flushStart);
+            return true;
+        });
+        for (auto _ : state) {
+            const auto start = Stopwatch::now();
+            initializer->SaveSceneData();
+            state.SetIterationTime(SecondsSince(start) - std::exchange(flushing, 0));
+        }
+        Files::InterceptWrites({});
+    }
+
+    TempDir folder;
+    Driver game;
+    Ref<QvSceneInitializer> initializer;
+};
+
+void DraggingFrame(benchmark::State& state) {
+    Floor floor;
+    const auto items = GameState::Read().items;
+    floor.game.Down(
+        std::ranges::find_if(items, [](const auto& item) { return item.screen.has_value(); })->screen.value());
+    float angle = 0;
+    for (auto _ : state) {
+        angle += 0.02f;
+        floor.game.Move(Screen::Size() * (0.5f + 0.35f * Vec2(std::cos(angle), std::sin(angle))));
+    }
+}
+BENCHMARK(DraggingFrame)->Unit(benchmark::kMillisecond);
+
+/// Blinks start and end, but need no memory.
+void StillFloor(benchmark::State& state) {
+    Floor floor;
+    floor.game.Wait(30);
+    std::vector<std::size_t> counts;
+    for (auto _ : state) {
+        const std::size_t before = AllocationCount();
+        floor.game.Step(Drawing::Draw);
+        counts.push_back(AllocationCount() - before);
+    }
+    std::ranges::sort(counts);
+    state.counters["allocations"] = static_cast<double>(counts[counts.size() / 2]);
+}
+BENCHMARK(StillFloor)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void ResolveDrop(benchmark::State& state) {
+    Floor floor;
+    floor.Fill(static_cast<int>(state.range(0)));
+    const auto pear = QvScenePropsController::Instance()->CreateOrGetInstance(
+        Templates::Load<QvPropsData>("items/fruit/pear")->PropsTypeID());
+    for (auto _ : state) {
+        pear->Grab(pear, &UncheckedArgs);
+        pear->GetTransform()->SetPosition({0, -3.3f, -8});
+        pear->propsCollisionController->Release(pear, nullptr);
+    }
+}
+BENCHMARK(ResolveDrop)->Arg(500)->Arg(5000)->Iterations(2000)->Unit(benchmark::kMillisecond);
+
+void EncodeFloor(benchmark::State& state) {
+    Floor floor;
+    const auto serializer = FindComponent<QvScenePropsSerializer_v002>();
+    for (auto _ : state) benchmark::DoNotOptimize(serializer->Collect().Encode());
+}
+BENCHMARK(EncodeFloor)->Unit(benchmark::kMillisecond);
+
+void SaveFloor(benchmark::State& state) {
+    Floor().TimeSaves(state);
+}
+BENCHMARK(SaveFloor)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+
+void SaveItems(benchmark::State& state) {
+    Floor floor;
+    floor.Fill(static_cast<int>(state.range(0)));
+    floor.TimeSaves(state);
+}
+BENCHMARK(SaveItems)->Arg(500)->Arg(5000)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
+void LoadItems(benchmark::State& state) {
+    Floor floor;
+    floor.Fill(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        SceneManager::LoadNow("FirstFloor");
+        const auto start = Stopwatch::now();
+        floor.Start();
+        state.SetIterationTime(SecondsSince(start));
+    }
+}
+BENCHMARK(LoadItems)->Arg(500)->Arg(5000)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+double PeakMebibytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string word; status >> word;) {
+        if (double kibibytes = 0; word == "VmHWM:" && status >> kibibytes) return kibibytes / 1024;
+    }
+    return 0;
+}
+
+/// Visits every floor twice and looks at all of each. A change of floor is timed up to its first drawn frame.
+void Tour(benchmark::State& state) {
+    // Forgets the peak of the benchmarks before this one.
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << 5;
+    Floor floor;
+    const auto worst = [&](const char* counter, double value) {
+        state.counters[counter] = std::max(state.counters[counter].value, value);
+    };
+    std::vector<double> peaks;
+    for (auto _ : state) {
+        for (const std::string& scene : Resources::List("furnishing", ".json")) {
+            if (!SceneManager::Exists(scene)) continue;
+            auto start = Stopwatch::now();
+            floor.Load(scene);
+            floor.game.Render(1);
+            if (!peaks.empty()) worst("change_ms", 1000 * SecondsSince(start));
+            for (const float x : {-18.0f, 0.0f, 18.0f}) {
+                floor.game.Look(x);
+                worst("frame_ms", floor.game.Render(25).medianMs);
+            }
+            start = Stopwatch::now();
+            floor.game.Wait(2);
+            worst("logic_ms", 1000 * SecondsSince(start) * Driver::FrameTime / 2);
+        }
+        peaks.push_back(PeakMebibytes());
+    }
+    state.counters["peak_mib"] = peaks.front();
+    state.counters["growth_percent"] = 100 * (peaks.back() / peaks.front() - 1);
+}
+BENCHMARK(Tour)->Iterations(2)->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace dollhouse
