@@ -74,6 +74,7 @@ private:
     std::vector<Ref<Collider2D>> _touching;
     int _proxy = NoProxy;
     bool _inWorld = false;
+    bool _hasBody = false;
     bool _awaitsPlacing = false;
     bool _awaitsStep = false;
 };

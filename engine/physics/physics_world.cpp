@@ -41,7 +41,8 @@ PhysicsWorld& PhysicsWorld::Current() {
     return *world;
 }
 
-PhysicsWorld::PhysicsWorld() : _tree(std::make_unique<b2DynamicTree>()) {}
+PhysicsWorld::PhysicsWorld()
+    : _withBody(std::make_unique<b2DynamicTree>()), _withoutBody(std::make_unique<b2DynamicTree>()) {}
 PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::NoteChange(Collider2D& collider) {
@@ -55,7 +56,7 @@ void PhysicsWorld::Remove(Collider2D& collider) {
 }
 
 template <class Visit>
-void PhysicsWorld::ForEachNear(const Rect& area, Visit visit) const {
+void PhysicsWorld::ForEachNear(const Rect& area, bool bodiesOnly, Visit visit) const {
     struct Visitor {
         bool QueryCallback(int proxy) {
             visit(*static_cast<Collider2D*>(tree.GetUserData(proxy)));
@@ -63,13 +64,17 @@ void PhysicsWorld::ForEachNear(const Rect& area, Visit visit) const {
         }
         const b2DynamicTree& tree;
         Visit& visit;
-    } visitor{*_tree, visit};
-    _tree->Query(&visitor, ToBox(area));
+    };
+    for (const b2DynamicTree* tree : {_withBody.get(), _withoutBody.get()}) {
+        Visitor visitor{*tree, visit};
+        tree->Query(&visitor, ToBox(area));
+        if (bodiesOnly) return;
+    }
 }
 
 void PhysicsWorld::Collect(const ColliderShape& shape, std::vector<Ref<Collider2D>>& found) {
     PlaceChanged();
-    ForEachNear(shape.Bounds(), [&](Collider2D& collider) {
+    ForEachNear(shape.Bounds(), false, [&](Collider2D& collider) {
         if (collider.WorldShape().Overlaps(shape)) found.push_back(&collider);
     });
 }
@@ -96,25 +101,27 @@ void PhysicsWorld::PlaceChanged() {
 
 void PhysicsWorld::Place(Collider2D& collider) {
     const b2AABB box = ToBox(collider.Bounds());
-    if (!box.IsValid()) {
-        Unplace(collider);
-    } else if (collider._proxy == Collider2D::NoProxy) {
-        collider._proxy = _tree->CreateProxy(box, &collider);
-    } else if (!_tree->GetFatAABB(collider._proxy).Contains(box)) {
+    const bool hasBody = static_cast<bool>(collider.Body());
+    if (!box.IsValid() || hasBody != collider._hasBody) Unplace(collider);
+    collider._hasBody = hasBody;
+    if (!box.IsValid()) return;
+    if (collider._proxy == Collider2D::NoProxy) {
+        collider._proxy = TreeOf(collider).CreateProxy(box, &collider);
+    } else if (!TreeOf(collider).GetFatAABB(collider._proxy).Contains(box)) {
         const b2Vec2 leeway(Leeway, Leeway);
-        _tree->MoveProxy(collider._proxy, {box.lowerBound - leeway, box.upperBound + leeway}, b2Vec2(0, 0));
+        TreeOf(collider).MoveProxy(collider._proxy, {box.lowerBound - leeway, box.upperBound + leeway}, b2Vec2(0, 0));
     }
 }
 
 void PhysicsWorld::Unplace(Collider2D& collider) {
     if (collider._proxy != Collider2D::NoProxy)
-        _tree->DestroyProxy(std::exchange(collider._proxy, Collider2D::NoProxy));
+        TreeOf(collider).DestroyProxy(std::exchange(collider._proxy, Collider2D::NoProxy));
 }
 
 void PhysicsWorld::UpdateContacts(Collider2D& collider) {
     // Those it touched come first, so that leaving one place is told before entering the next.
     _candidates = collider._touching;
-    ForEachNear(collider.Bounds(), [&](Collider2D& other) {
+    ForEachNear(collider.Bounds(), !collider._hasBody, [&](Collider2D& other) {
         if (&other != &collider && !AreTouching(collider, other)) _candidates.push_back(&other);
     });
     // Each pair is judged only when its turn comes: an earlier notice may have changed anything.

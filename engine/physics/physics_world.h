@@ -31,13 +31,17 @@ private:
     void Unplace(Collider2D& collider);
     void UpdateContacts(Collider2D& collider);
     template <class Visit>
-    void ForEachNear(const Rect& area, Visit visit) const;
+    void ForEachNear(const Rect& area, bool bodiesOnly, Visit visit) const;
 
     static bool ShouldTouch(const Collider2D& a, const Collider2D& b);
     static void Enter(Collider2D& a, Collider2D& b);
     static void Exit(Collider2D& a, Collider2D& b);
 
-    std::unique_ptr<b2DynamicTree> _tree;
+    b2DynamicTree& TreeOf(const Collider2D& collider) { return collider._hasBody ? *_withBody : *_withoutBody; }
+
+    /// Apart, because two colliders without a body never report each other, and nearly all are without.
+    std::unique_ptr<b2DynamicTree> _withBody;
+    std::unique_ptr<b2DynamicTree> _withoutBody;
     std::vector<Ref<Collider2D>> _toPlace;
     std::vector<Ref<Collider2D>> _toStep;
     // Kept between steps only for their memory.
