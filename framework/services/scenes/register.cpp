@@ -1,0 +1,15 @@
+#include "engine/assets/registry.h"
+#include "framework/services/scenes/loading_indicators.h"
+#include "framework/services/scenes/register.h"
+#include "framework/services/scenes/scene_loader_base.h"
+
+namespace dollhouse {
+
+void RegisterScenes(Registry& registry) {
+    registry.Add<LoadingIndicator>("LoadingIndicator")
+        .Add<LoadingPercent>("LoadingPercent")
+        .Add<LoadingProgressRect>("LoadingProgressRect")
+        .RunOnLoad(LoadGroup::AfterFirstScene, SceneLoaderBase::StaticAwake);
+}
+
+}  // namespace dollhouse

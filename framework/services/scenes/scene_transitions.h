@@ -1,0 +1,39 @@
+#pragma once
+
+#include "framework/services/scenes/transition_handler.h"
+
+namespace dollhouse {
+
+/// The usual transition: the target takes the place of the current scene. A target that is missing or cannot be read
+/// gives way to the first scene; without that either, the screen stays covered under a warning.
+class TransitionHandlerMain : public TransitionHandler {
+public:
+    using TransitionHandler::TransitionHandler;
+
+    TransitionHandler& AllowSceneActivation(bool allow = true) override;
+
+protected:
+    void PrepareTransition() override;
+    Routine LoadAction() override;
+
+    /// Runs the loadables, loads the target and completes. The load's progress is shown scaled and offset.
+    Routine LoadTarget(float progressScale, float progressOffset);
+
+private:
+    std::shared_ptr<SceneOperation> _operation;
+};
+
+/// Unloads the current scene first, so that the two are never in memory together.
+class TransitionViaEmpty final : public TransitionHandlerMain {
+public:
+    explicit TransitionViaEmpty(std::string scene) : TransitionHandlerMain(std::move(scene), -1) {}
+
+protected:
+    void PrepareTransition() override;
+    Routine LoadAction() override;
+
+private:
+    static Routine LeaveScene(std::shared_ptr<TransitionViaEmpty> self);
+};
+
+}  // namespace dollhouse
