@@ -2,12 +2,14 @@
 
 #include "framework/core/register.h"
 #include "platform/register.h"
+#include "framework/services/scenes/register.h"
 
 namespace dollhouse {
 
 void RegisterFramework(Registry& registry) {
     RegisterPlatform(registry);
     RegisterFrameworkCore(registry);
+    RegisterScenes(registry);
 }
 
 }  // namespace dollhouse

@@ -1,0 +1,155 @@
+#include <gmock/gmock.h>
+
+#include "framework/core/ads_interop.h"
+#include "framework/core/vyr_settings.h"
+#include "framework/register.h"
+#include "framework/services/scenes/scene_loader_base.h"
+#include "tests/support/test_app.h"
+
+namespace dollhouse {
+namespace {
+
+using Loader = SceneLoaderBase;
+
+struct Detour : SceneOfferBase {
+    int priority() const override { return 50; }
+    SceneNames ScenesList() const override { return {"Home"}; }
+    std::string OfferScene() const override { return "Offer"; }
+};
+
+struct Advert : Detour {
+    int priority() const override { return -300; }
+    OfferReply TryShow(const std::string&, const std::string&) override { return OfferReply::ShowWithAds; }
+};
+
+Routine Work(std::string* done, std::string name, float seconds) {
+    co_await WaitRealSeconds(seconds);
+    if (name == "bad") throw std::runtime_error("boom");
+    *done += name;
+}
+
+struct SceneLoading : testing::Test {
+    SceneLoading() {
+        for (const std::string name : {"Home", "Away", "Offer"}) app.WriteAsset("scenes/" + name + ".json", R"({"objects": []})");
+        app.WriteAsset("scenes/Broken.json", "{");
+        app.WriteAsset("settings/ProjectSettings.json", R"({"first_scene_name": "Home"})");
+        app.WriteDevice(R"({"reachability": "wifi"})");
+        app.options.firstScene = "InitScene";
+        app.Launch();
+        app.Step();
+        EXPECT_EQ(Arrive(), "Home");
+    }
+
+    std::string Arrive() {
+        return app.RunUntil([] { return !Loader::IsLoadingLevel(); }) ? Loader::GetCurrentSceneName() : "(stuck)";
+    }
+    std::shared_ptr<LoadableObject> Job(std::string name, float seconds = 0.2f) {
+        return std::make_shared<LoadableObject::LoadableEnumerator>(Work(&done, name, seconds), name);
+    }
+
+    std::string done;
+    TestApp app{RegisterFramework, TestApp::Later()};
+};
+
+TEST_F(SceneLoading, RunsOneTransitionAtATimeAndHoldsUntilAllowed) {
+    std::vector<float> progress;
+    Loader::OnLoadProgressChange().Add([&](float value) { progress.push_back(value); });
+    EXPECT_FALSE(Loader::SwitchToScene("None"));
+    const auto transition = Loader::SwitchToScene("Away");
+    EXPECT_EQ(Loader::SwitchToScene("Offer"), transition);
+    transition->AllowSceneActivation(false);
+    EXPECT_EQ(Arrive(), "(stuck)");
+    transition->AllowSceneActivation();
+    EXPECT_EQ(Arrive(), "Away");
+    EXPECT_EQ(progress.front(), 0.01f);
+    EXPECT_EQ(progress.back(), 1);
+    EXPECT_FALSE(Loader::ApplyTransition(transition));
+}
+
+TEST_F(SceneLoading, AMissingOrUnreadableTargetGivesWayToTheFirstScene) {
+    for (const char* target : {"Nowhere", "Broken"}) {
+        SceneManager::LoadNow("Away");
+        Loader::SwitchToScene(target);
+        EXPECT_EQ(Arrive(), "Home") << target;
+    }
+    VyrSettings::settings().first_scene_name = "Nowhere";
+    Loader::SwitchToScene("Broken");
+    EXPECT_EQ(Arrive(), "(stuck)");
+    EXPECT_TRUE(app.Logged("First scene Nowhere are not found."));
+}
+
+TEST_F(SceneLoading, AStoppedTransitionLoadsNothingAndBlocksNothing) {
+    const auto stopped = Loader::SwitchToScene("Away");
+    TransitionHandler::Stop();
+    app.Run(2);
+    EXPECT_EQ(Arrive(), "Home");
+
+    Loader::SwitchToScene("Away")->AllowSceneActivation(false);
+    app.Run(2);
+    TransitionHandler::Stop();
+    Loader::SwitchViaEmpty("Offer");
+    EXPECT_EQ(Arrive(), "Offer");
+}
+
+TEST_F(SceneLoading, WaitsForTheWorkThatItsTargetNeeds) {
+    Job("bad")->LoadForNextScene();
+    Job("background ", 2)->LoadOnZeroScene();
+    Job("removed ")->LoadForNextScene();
+    Job("away ")->SetNecessaryFor({"Away"});
+    Job("offer ")->SetNecessaryFor({"Offer"});
+    Loader::RemoveLoadable("removed ");
+    Loader::SwitchToScene("Away");
+    EXPECT_EQ(Arrive(), "Away");
+    EXPECT_EQ(done, "background away ");
+    EXPECT_TRUE(app.Logged("Loadable std::runtime_error - boom"));
+}
+
+TEST_F(SceneLoading, TheHighestOfferRedirectsThenAnAdHoldsTheWayBack) {
+    Registry::Current().Contribute(InitializeSceneOfferAttribute::For<Detour>());
+    Loader::InitializeSceneOffers();
+    const auto detour = Loader::FindOffer<Detour>();
+    Loader::AddOffer(std::make_shared<Advert>());
+    Loader::SwitchToScene("Away");
+    EXPECT_EQ(Arrive(), "Offer");
+
+    detour->OnComplete();
+    EXPECT_EQ(Arrive(), "(stuck)");
+    AdsInterop::SetFullscreenAdVisible(false);
+    EXPECT_EQ(Arrive(), "Away");
+    EXPECT_EQ(Loader::GetPreviousSceneName(), "Home");
+    EXPECT_FALSE(detour->IsDelayShowPassed("Home"));
+}
+
+TEST_F(SceneLoading, SimulatedTransitionsComeBackToTheSameScene) {
+    const Ref<Scene> home = SceneManager::Active();
+    Loader::SimulateTransition([&] { done += "back "; }, [&] { done += "ad "; });
+    EXPECT_EQ(Arrive(), "(stuck)");
+    AdsInterop::SetFullscreenAdVisible(false);
+    EXPECT_EQ(done, "ad back ");
+
+    const auto detour = std::make_shared<Detour>();
+    Loader::AddOffer(detour);
+    Loader::SimulateTransition("Home", [&] { done += "again"; });
+    app.Run(3);
+    EXPECT_EQ(Loader::GetCurrentSceneName(), "Offer");
+    detour->OnComplete();
+    EXPECT_EQ(Arrive(), "Home");
+    EXPECT_THAT(SceneManager::Loaded(), testing::ElementsAre(home));
+    EXPECT_EQ(done, "ad back again");
+}
+
+TEST_F(SceneLoading, SpellsSizesAndPaths) {
+    EXPECT_EQ(LoadableObject::BytesToString(0, 0), "0/0 b");
+    EXPECT_EQ(LoadableObject::BytesToString(1572864, 3407872), "1.5/3.25 Mb");
+
+    VyrSettings::settings().global_bundle_storage_path = "https://host/texts/";
+    VyrSettings::settings().localized_local_storage = {Language::English};
+    const PathInfo path(".locale", false);
+    EXPECT_EQ(path.Path(Language::Russian, "here", "Phone", "7", true), "https://host/texts/Phone/7/russian.locale");
+    EXPECT_EQ(path.Path(Language::English, "here", "Phone", "7", true), "here/Phone/english.locale");
+    EXPECT_EQ(path.PathResource(Language::English, true, false), "texts/english.locale");
+}
+
+}  // namespace
+
+}  // namespace dollhouse
