@@ -1,8 +1,8 @@
 #include "framework/register.h"
 
 #include "framework/core/register.h"
-#include "platform/register.h"
 #include "framework/services/scenes/register.h"
+#include "platform/register.h"
 
 namespace dollhouse {
 

@@ -9,9 +9,9 @@
 #include "framework/core/analytics_manager.h"
 #include "framework/core/application_event_agent.h"
 #include "framework/core/const_settings.h"
+#include "framework/core/coroutine_handler.h"
 #include "framework/core/delayed_call_handler.h"
 #include "framework/core/do_smooth_instruction.h"
-#include "framework/core/coroutine_handler.h"
 #include "framework/core/next_frame_call.h"
 #include "framework/core/pause_manager.h"
 #include "framework/core/random_list.h"
@@ -64,7 +64,9 @@ TEST_F(FrameworkCore, SafeEventDropsAThrowerAndSurvivesChangesDuringACall) {
 }
 
 TEST_F(FrameworkCore, SettingsSwitchOffStartUpAndSwitchOnLogging) {
-    app.WriteAsset("settings/ProjectSettings.json", R"({"static_awake_initialization": false, "audio_controller_debug": true, "custom_global_assets_version": 0})");
+    app.WriteAsset(
+        "settings/ProjectSettings.json",
+        R"({"static_awake_initialization": false, "audio_controller_debug": true, "custom_global_assets_version": 0})");
     app.Launch();
     EXPECT_EQ(VyrSettings::settings().global_assets_version_folder(), "100");
     EXPECT_THROW(PauseManager::StaticAwake(), AwakeStatic::SkipAwakeStatic);
@@ -143,7 +145,8 @@ TEST_F(FrameworkCore, NextFrameQueueTakesAnyThreadAndOutlivesFailures) {
 
 TEST_F(FrameworkCore, SmoothValueGoesThereAndBack) {
     float value = 0;
-    CoroutineHandler::Start(DoSmoothInstruction(0, 10, 2, [&](float now) { value = now; }).SetLoop(2, true).OnComplete(Say("end")));
+    CoroutineHandler::Start(
+        DoSmoothInstruction(0, 10, 2, [&](float now) { value = now; }).SetLoop(2, true).OnComplete(Say("end")));
     app.Run(3);
     EXPECT_NEAR(value, 5, 0.3);
     app.Run(2);
@@ -153,10 +156,13 @@ TEST_F(FrameworkCore, SmoothValueGoesThereAndBack) {
 
 TEST_F(FrameworkCore, AnalyticsParsesMessagesAndLogsScreens) {
     EXPECT_EQ(AnalyticsManager::ConvertStringToFieldss("a: 12 ;t:1.5;;v:1.2.3;n:-5;big:9999999999;hi:"),
-              (AnalyticsFields{{"a", 12}, {"t", 1.5f}, {"v", "1.2.3"}, {"n", "-5"}, {"big", "9999999999"}, {"message", "hi"}}));
+              (AnalyticsFields{
+                  {"a", 12}, {"t", 1.5f}, {"v", "1.2.3"}, {"n", "-5"}, {"big", "9999999999"}, {"message", "hi"}}));
     EXPECT_THROW(AnalyticsManager::LogEvent("e", "a:1;a:2"), std::invalid_argument);
 
-    AnalyticsManager::OnLogEvent().Add([&](const std::string& name, const AnalyticsFields* fields) { said += name + " " + AnalyticsManager::ConvertFieldsToString(fields); });
+    AnalyticsManager::OnLogEvent().Add([&](const std::string& name, const AnalyticsFields* fields) {
+        said += name + " " + AnalyticsManager::ConvertFieldsToString(fields);
+    });
     AnalyticsManager::Log(std::string(41, 'x'));
     AnalyticsManager::game_mode() = 3;
     SceneManager::SetActive(SceneManager::CreateEmpty("None"));
@@ -209,7 +215,8 @@ TEST_F(FrameworkCore, IconsStayInTheirFolderAndBrokenOnesAreDeleted) {
 }
 
 TEST_F(FrameworkCore, StoreLinkUsesTheCachedRecordOrElseTheShippedOne) {
-    EXPECT_EQ(ConstSettings::GetApplicationMarketURL(), "market://details?id=org.dollhouse.game&referrer=utm_source%3DOpenSelf%26utm_medium%3Dvyr_referral");
+    EXPECT_EQ(ConstSettings::GetApplicationMarketURL(),
+              "market://details?id=org.dollhouse.game&referrer=utm_source%3DOpenSelf%26utm_medium%3Dvyr_referral");
     app.WriteDevice(R"({"platform": "iOS"})");
     app.WriteAsset("text/iOSAppStoreInfo.json", R"({"bundleId": "org.dollhouse.game", "trackId": 12})");
     Files::Replace(ApplicationInfo::CachePath(), "{broken");

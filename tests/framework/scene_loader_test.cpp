@@ -30,7 +30,8 @@ Routine Work(std::string* done, std::string name, float seconds) {
 
 struct SceneLoading : testing::Test {
     SceneLoading() {
-        for (const std::string name : {"Home", "Away", "Offer"}) app.WriteAsset("scenes/" + name + ".json", R"({"objects": []})");
+        for (const std::string name : {"Home", "Away", "Offer"})
+            app.WriteAsset("scenes/" + name + ".json", R"({"objects": []})");
         app.WriteAsset("scenes/Broken.json", "{");
         app.WriteAsset("settings/ProjectSettings.json", R"({"first_scene_name": "Home"})");
         app.WriteDevice(R"({"reachability": "wifi"})");

@@ -131,7 +131,8 @@ LoadableAsyncOperation& LoadableAsyncOperation::OnComplete(const Callback& onCom
     if (isDone()) {
         onComplete(_operation);
     } else {
-        _operation->OnCompleted.Add([onComplete, operation = std::weak_ptr(_operation)] { onComplete(operation.lock()); });
+        _operation->OnCompleted.Add(
+            [onComplete, operation = std::weak_ptr(_operation)] { onComplete(operation.lock()); });
     }
     return *this;
 }
@@ -145,7 +146,8 @@ std::string LoadableAsyncOperation::identifier() const {
     return _operation ? std::to_string(std::hash<SceneOperation*>()(_operation.get())) : "";
 }
 
-std::shared_ptr<LoadableAsyncOperation> LoadableExtensions::OnComplete(std::shared_ptr<SceneOperation> operation, const LoadableAsyncOperation::Callback& callback) {
+std::shared_ptr<LoadableAsyncOperation> LoadableExtensions::OnComplete(
+    std::shared_ptr<SceneOperation> operation, const LoadableAsyncOperation::Callback& callback) {
     auto loadable = std::make_shared<LoadableAsyncOperation>(std::move(operation));
     loadable->OnComplete(callback);
     return loadable;

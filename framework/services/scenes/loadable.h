@@ -96,7 +96,8 @@ private:
 /// Any routine as a loadable. Its progress is not known, so it climbs again and again.
 class LoadableObject::LoadableEnumerator final : public LoadableObject {
 public:
-    LoadableEnumerator(Routine routine, std::string identifier) : LoadableObject(std::move(identifier)), _routine(std::move(routine)) {}
+    LoadableEnumerator(Routine routine, std::string identifier)
+        : LoadableObject(std::move(identifier)), _routine(std::move(routine)) {}
 
     float progress() const override;
 
@@ -134,7 +135,8 @@ private:
 
 class LoadableExtensions {
 public:
-    static std::shared_ptr<LoadableAsyncOperation> OnComplete(std::shared_ptr<SceneOperation> operation, const LoadableAsyncOperation::Callback& callback);
+    static std::shared_ptr<LoadableAsyncOperation> OnComplete(std::shared_ptr<SceneOperation> operation,
+                                                              const LoadableAsyncOperation::Callback& callback);
 };
 
 }  // namespace dollhouse

@@ -1,6 +1,6 @@
+#include "framework/services/scenes/register.h"
 #include "engine/assets/registry.h"
 #include "framework/services/scenes/loading_indicators.h"
-#include "framework/services/scenes/register.h"
 #include "framework/services/scenes/scene_loader_base.h"
 
 namespace dollhouse {

@@ -32,14 +32,19 @@ void SceneLoaderBase::StaticAwake() {
     if (GetCurrentSceneName() == zero_scene) CoroutineHandler::Start(EndOfFrame(), &SwithToFirstScene);
 }
 
-std::string SceneLoaderBase::first_scene() { return VyrSettings::settings().first_scene_name; }
-float SceneLoaderBase::transition_duration() { return VyrSettings::settings().transition_duration; }
+std::string SceneLoaderBase::first_scene() {
+    return VyrSettings::settings().first_scene_name;
+}
+float SceneLoaderBase::transition_duration() {
+    return VyrSettings::settings().transition_duration;
+}
 
 SceneLoaderBase::Transition SceneLoaderBase::SwitchToScene(std::string target_scene, float fade_duration) {
     return ApplyTransition(std::make_shared<TransitionHandlerMain>(std::move(target_scene), fade_duration));
 }
 
-SceneLoaderBase::Transition SceneLoaderBase::SwitchToScene(std::string target_scene, TransitionMethod transition_type, float fade_duration) {
+SceneLoaderBase::Transition SceneLoaderBase::SwitchToScene(std::string target_scene, TransitionMethod transition_type,
+                                                           float fade_duration) {
     if (transition_type == TransitionMethod::Default) transition_type = VyrSettings::settings().transition_method;
     return SwitchToScene(std::move(target_scene), transition_type == TransitionMethod::None ? 0 : fade_duration);
 }
@@ -48,12 +53,16 @@ SceneLoaderBase::Transition SceneLoaderBase::SwitchViaEmpty(std::string target_s
     return ApplyTransition(std::make_shared<TransitionViaEmpty>(std::move(target_scene)));
 }
 
-SceneLoaderBase::Transition SceneLoaderBase::SimulateTransition(Action on_screen_obscured, Action show_ads, float override_duration) {
-    return ApplyTransition(std::make_shared<SimulationTransitionHandler>(std::move(on_screen_obscured), std::move(show_ads), override_duration));
+SceneLoaderBase::Transition SceneLoaderBase::SimulateTransition(Action on_screen_obscured, Action show_ads,
+                                                                float override_duration) {
+    return ApplyTransition(std::make_shared<SimulationTransitionHandler>(std::move(on_screen_obscured),
+                                                                         std::move(show_ads), override_duration));
 }
 
-SceneLoaderBase::Transition SceneLoaderBase::SimulateTransition(const std::string& name, Action on_screen_obscured, float override_duration) {
-    return ApplyTransition(std::make_shared<SimulationTransitionOffersHandler>(name, std::move(on_screen_obscured), override_duration));
+SceneLoaderBase::Transition SceneLoaderBase::SimulateTransition(const std::string& name, Action on_screen_obscured,
+                                                                float override_duration) {
+    return ApplyTransition(
+        std::make_shared<SimulationTransitionOffersHandler>(name, std::move(on_screen_obscured), override_duration));
 }
 
 SceneLoaderBase::Transition SceneLoaderBase::ApplyTransition(Transition handler) {
@@ -66,25 +75,35 @@ SceneLoaderBase::Transition SceneLoaderBase::ApplyTransition(Transition handler)
     return hub->transition;
 }
 
-SceneLoaderBase::Transition SceneLoaderBase::GetTransitionHandler() { return hub->transition; }
-std::string SceneLoaderBase::GetCurrentSceneName() { return SceneManager::Active()->Name(); }
+SceneLoaderBase::Transition SceneLoaderBase::GetTransitionHandler() {
+    return hub->transition;
+}
+std::string SceneLoaderBase::GetCurrentSceneName() {
+    return SceneManager::Active()->Name();
+}
 
 std::string SceneLoaderBase::GetTargetSceneName() {
     return hub->transition ? hub->transition->target_scene : GetCurrentSceneName();
 }
 
 void SceneLoaderBase::SetTargetScene(std::string scene) {
-    if (!hub->transition) return SceneLog::Error("You can set the target scene only when switching the scene transition.");
+    if (!hub->transition)
+        return SceneLog::Error("You can set the target scene only when switching the scene transition.");
     hub->transition->target_scene = std::move(scene);
 }
 
 bool SceneLoaderBase::IsSceneActive(std::string_view scene_name) {
     const std::string active = GetCurrentSceneName();
-    return EqualsIgnoringCase(active, scene_name) || (active == zero_scene && EqualsIgnoringCase(scene_name, none_scene));
+    return EqualsIgnoringCase(active, scene_name) ||
+           (active == zero_scene && EqualsIgnoringCase(scene_name, none_scene));
 }
 
-SafeEvent<>& SceneLoaderBase::OnScreenObscured() { return hub->screenObscured; }
-MulticastEvent<float>& SceneLoaderBase::OnLoadProgressChange() { return hub->loadProgressChange; }
+SafeEvent<>& SceneLoaderBase::OnScreenObscured() {
+    return hub->screenObscured;
+}
+MulticastEvent<float>& SceneLoaderBase::OnLoadProgressChange() {
+    return hub->loadProgressChange;
+}
 
 void SceneLoaderBase::ScreenObscured() {
     SceneLog::Info("Call Screen Obscured event");

@@ -30,11 +30,13 @@ public:
     /// Each of these answers the running transition: the new one, an earlier one that kept it from starting, or null
     /// when it was refused.
     static Transition SwitchToScene(std::string target_scene, float fade_duration = -1);
-    static Transition SwitchToScene(std::string target_scene, TransitionMethod transition_type, float fade_duration = -1);
+    static Transition SwitchToScene(std::string target_scene, TransitionMethod transition_type,
+                                    float fade_duration = -1);
     static Transition SwithToFirstScene() { return SwitchToScene(first_scene()); }
     static Transition SwitchViaEmpty(std::string target_scene);
     static Transition SimulateTransition(Action on_screen_obscured, Action show_ads = {}, float override_duration = -1);
-    static Transition SimulateTransition(const std::string& name, Action on_screen_obscured, float override_duration = -1);
+    static Transition SimulateTransition(const std::string& name, Action on_screen_obscured,
+                                         float override_duration = -1);
     static Transition ApplyTransition(Transition handler);
 
     static Transition GetTransitionHandler();

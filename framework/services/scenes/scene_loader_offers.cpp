@@ -52,9 +52,15 @@ OfferReply Ask(const Offer& offer, const std::string& current_scene, const std::
 
 }  // namespace
 
-std::string SceneLoaderBase::GetSuspendedSceneName() { return offers->suspended_scene; }
-std::string SceneLoaderBase::GetPreviousSceneName() { return offers->previous_scene; }
-bool SceneLoaderBase::HasOffersList() { return offers->list.has_value(); }
+std::string SceneLoaderBase::GetSuspendedSceneName() {
+    return offers->suspended_scene;
+}
+std::string SceneLoaderBase::GetPreviousSceneName() {
+    return offers->previous_scene;
+}
+bool SceneLoaderBase::HasOffersList() {
+    return offers->list.has_value();
+}
 
 std::vector<Offer>& SceneLoaderBase::Offers() {
     if (!offers->list) InitializeSceneOffers();
@@ -88,7 +94,8 @@ void SceneLoaderBase::RemoveOffer(const ISceneOffer* offer) {
 OfferReply SceneLoaderBase::CheckAllOffers(std::string current_scene, std::string target_scene) {
     // A copy, since offers add and remove offers.
     const std::vector<Offer> asked = Offers();
-    SceneLog::Info(asked.empty() ? "Check Scene Offers skipped, offers not found" : "Check Scene Offers found: " + std::to_string(asked.size()));
+    SceneLog::Info(asked.empty() ? "Check Scene Offers skipped, offers not found"
+                                 : "Check Scene Offers found: " + std::to_string(asked.size()));
 
     OfferReply reply = OfferReply::Skipped;
     for (auto offer = asked.rbegin(); offer != asked.rend() && reply == OfferReply::Skipped; ++offer) {

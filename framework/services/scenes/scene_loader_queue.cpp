@@ -1,9 +1,9 @@
 #include <algorithm>
 
 #include "engine/core/time.h"
+#include "engine/device/device.h"
 #include "framework/core/catched_exception.h"
 #include "framework/core/ui/service_message.h"
-#include "framework/services/localization/languages.h"
 #include "framework/services/scenes/scene_loader_base.h"
 #include "framework/services/scenes/scene_log.h"
 
@@ -46,7 +46,9 @@ public:
 
 private:
     float _loadPercent = 0;
-    std::string _loadingMessage = Languages::GetLanguage() == Language::Russian ? " Пожалуйста, подождите, скачивается обновление." : " Please wait, the update is downloading.";
+    std::string _loadingMessage = Device::LanguageName() == "Russian"
+                                      ? " Пожалуйста, подождите, скачивается обновление."
+                                      : " Please wait, the update is downloading.";
     Ref<ServiceMessage> _message;
 };
 
@@ -80,7 +82,9 @@ Routine LoadResources() {
 
 }  // namespace
 
-const std::vector<Loadable>& SceneLoaderBase::Loadables() { return *queue; }
+const std::vector<Loadable>& SceneLoaderBase::Loadables() {
+    return *queue;
+}
 
 void SceneLoaderBase::AddLoadable(Loadable loadable) {
     if (loadable && !loadable->isDone()) queue->push_back(std::move(loadable));

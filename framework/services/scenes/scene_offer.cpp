@@ -22,7 +22,9 @@ bool SceneOfferBase::SceneExistInBuild(const std::string& name) {
 OfferReply SceneOfferBase::TryShow(const std::string& current_scene, const std::string& target_scene) {
     const std::string own = OfferScene();
     if (target_scene == own) {
-        VyrDebugExtensions::Error(VyrDebug::SceneLoader, "You can't call transition to " + own + "! You must configure offer handler in CustomSettings scripts.");
+        VyrDebugExtensions::Error(
+            VyrDebug::SceneLoader,
+            "You can't call transition to " + own + "! You must configure offer handler in CustomSettings scripts.");
         return OfferReply::Skipped;
     }
     if (current_scene == own || (!allowOnSameScene && current_scene == target_scene)) return OfferReply::Skipped;

@@ -3,7 +3,6 @@
 #include "engine/core/time.h"
 #include "framework/core/coroutine_handler.h"
 #include "framework/core/ui/service_fade.h"
-#include "framework/core/ui/warning_panel.h"
 #include "framework/services/scenes/scene_loader_base.h"
 #include "framework/services/scenes/scene_log.h"
 
@@ -42,7 +41,6 @@ Routine TransitionHandlerMain::LoadTarget(float progressScale, float progressOff
     while (!_operation || _operation->HasFailed()) {
         if (loading == SceneLoaderBase::first_scene()) {
             SceneLog::Error("First scene " + loading + " are not found.");
-            WarningPanel::ShowNoConnection(true, true);
             co_return;
         }
         if (!loading.empty() || target_scene.empty()) target_scene = SceneLoaderBase::first_scene();
@@ -53,7 +51,8 @@ Routine TransitionHandlerMain::LoadTarget(float progressScale, float progressOff
         _operation->AllowActivation(allow_done_transition);
         co_await WaitAnimation(startTime);
         while (!_operation->IsDone()) {
-            SceneLoaderBase::ChangeLoadProgress(std::min(_operation->Progress() * progressScale + progressOffset, 1.0f));
+            SceneLoaderBase::ChangeLoadProgress(
+                std::min(_operation->Progress() * progressScale + progressOffset, 1.0f));
             co_await NextFrame();
         }
     }

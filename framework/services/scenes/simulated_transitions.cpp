@@ -22,8 +22,11 @@ void SwitchOffListener(const Scene& scene) {
 
 }  // namespace
 
-SimulationTransitionHandler::SimulationTransitionHandler(Action screen_changed, Action show_ads, float override_duration)
-    : TransitionHandler(SceneLoaderBase::transition_simulation, override_duration), _screenChanged(std::move(screen_changed)), _showAds(std::move(show_ads)) {
+SimulationTransitionHandler::SimulationTransitionHandler(Action screen_changed, Action show_ads,
+                                                         float override_duration)
+    : TransitionHandler(SceneLoaderBase::transition_simulation, override_duration),
+      _screenChanged(std::move(screen_changed)),
+      _showAds(std::move(show_ads)) {
     visible_loading_ui = false;
     fade_color = Color::Black();
 }
@@ -62,8 +65,10 @@ void SimulationTransitionHandler::CompleteAndCallBack() {
     Catching("On Screen Changed", _screenChanged);
 }
 
-SimulationTransitionOffersHandler::SimulationTransitionOffersHandler(std::string transition_name, Action screen_changed, float override_duration)
-    : SimulationTransitionHandler(std::move(screen_changed), nullptr, override_duration), _transitionName(std::move(transition_name)) {
+SimulationTransitionOffersHandler::SimulationTransitionOffersHandler(std::string transition_name, Action screen_changed,
+                                                                     float override_duration)
+    : SimulationTransitionHandler(std::move(screen_changed), nullptr, override_duration),
+      _transitionName(std::move(transition_name)) {
     target_scene = _transitionName;
 }
 

@@ -25,19 +25,40 @@ Routine Keeping([[maybe_unused]] std::shared_ptr<TransitionHandler> owner, Routi
 TransitionHandler::TransitionHandler(std::string scene, float duration)
     : fade_out_duration(OrDefault(duration)), fade_in_duration(fade_out_duration), target_scene(std::move(scene)) {}
 
-TransitionHandler& TransitionHandler::FadeOutDuration(float out_fade) { fade_out_duration = OrDefault(out_fade); return *this; }
+TransitionHandler& TransitionHandler::FadeOutDuration(float out_fade) {
+    fade_out_duration = OrDefault(out_fade);
+    return *this;
+}
 
-TransitionHandler& TransitionHandler::FadeInDuration(float in_fade) { fade_in_duration = OrDefault(in_fade); return *this; }
+TransitionHandler& TransitionHandler::FadeInDuration(float in_fade) {
+    fade_in_duration = OrDefault(in_fade);
+    return *this;
+}
 
-TransitionHandler& TransitionHandler::VisibleLoading(bool visible) { visible_loading_ui = visible; return *this; }
+TransitionHandler& TransitionHandler::VisibleLoading(bool visible) {
+    visible_loading_ui = visible;
+    return *this;
+}
 
-TransitionHandler& TransitionHandler::FadeColor(Color color) { fade_color = color; return *this; }
+TransitionHandler& TransitionHandler::FadeColor(Color color) {
+    fade_color = color;
+    return *this;
+}
 
-TransitionHandler& TransitionHandler::HandleILoadable(bool handle_all_resources) { handle_loadables = handle_all_resources; return *this; }
+TransitionHandler& TransitionHandler::HandleILoadable(bool handle_all_resources) {
+    handle_loadables = handle_all_resources;
+    return *this;
+}
 
-TransitionHandler& TransitionHandler::AnimationDuration(float duration) { animation_duration = duration; return *this; }
+TransitionHandler& TransitionHandler::AnimationDuration(float duration) {
+    animation_duration = duration;
+    return *this;
+}
 
-TransitionHandler& TransitionHandler::AllowScreenObscuredEvent(bool allow) { allow_screen_obscured_event = allow; return *this; }
+TransitionHandler& TransitionHandler::AllowScreenObscuredEvent(bool allow) {
+    allow_screen_obscured_event = allow;
+    return *this;
+}
 
 TransitionHandler& TransitionHandler::AllowSceneActivation(bool allow) {
     SceneLog::Info("Allow scene activation state changed to " + BoolText(allow));
@@ -120,7 +141,9 @@ void TransitionHandler::ContinueLoadAfterAdsOfferDone(bool adsVisible) {
 
 void TransitionHandler::ContinueLoad() {
     if (loadAction) {
-        return SceneLog::Info("The call to continue loading the scene, after processing the Scene Offers, was ignored since the load already started.");
+        return SceneLog::Info(
+            "The call to continue loading the scene, after processing the Scene Offers, was ignored since the load "
+            "already started.");
     }
     SceneLog::Info("Start coroutine of Load scene resources");
     StartLoadAction(LoadAction());
@@ -128,7 +151,8 @@ void TransitionHandler::ContinueLoad() {
 
 void TransitionHandler::StartLoadAction(Routine routine) {
     const auto self = shared_from_this();  // The routine may complete the transition in its first step.
-    if (self == SceneLoaderBase::GetTransitionHandler()) loadAction = CoroutineHandler::Start(Keeping(self, std::move(routine)));
+    if (self == SceneLoaderBase::GetTransitionHandler())
+        loadAction = CoroutineHandler::Start(Keeping(self, std::move(routine)));
 }
 
 Routine TransitionHandler::WaitAnimation(double startTime) const {
