@@ -73,7 +73,17 @@ std::shared_ptr<AudioClip> AudioClip::FromBytes(std::string path, std::string by
     return clip;
 }
 
+std::shared_ptr<AudioClip> AudioClip::FromSamples(std::vector<std::int16_t> samples, int sampleRate, int channels) {
+    auto clip = std::make_shared<AudioClip>();
+    clip->_samples = std::ssize(samples) / channels;
+    clip->_sampleRate = sampleRate;
+    clip->_channels = channels;
+    clip->_decoded = std::move(samples);
+    return clip;
+}
+
 std::vector<std::int16_t> AudioClip::Decode() const {
+    if (!_decoded.empty()) return _decoded;
     constexpr int BigEndian = std::endian::native == std::endian::big;
     constexpr int Signed = 1;
 

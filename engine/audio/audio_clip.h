@@ -13,6 +13,8 @@ public:
     /// Both throw DataError when the bytes are not such a sound.
     static std::shared_ptr<AudioClip> LoadAsset(const std::string& path);
     static std::shared_ptr<AudioClip> FromBytes(std::string path, std::string bytes);
+    /// A sound that is already decoded, channels interleaved; it must not be empty.
+    static std::shared_ptr<AudioClip> FromSamples(std::vector<std::int16_t> samples, int sampleRate, int channels);
 
     /// "materials/wood_put" is the path of the clip named "wood_put".
     const std::string& Path() const { return _path; }
@@ -32,6 +34,7 @@ private:
     std::string _path;
     std::string _name;
     std::string _bytes;
+    std::vector<std::int16_t> _decoded;
     std::int64_t _samples = 0;
     int _sampleRate = 1;
     int _channels = 1;

@@ -1,5 +1,7 @@
 #include "platform/android/system_classes.h"
 
+#include <set>
+
 #include "engine/device/device.h"
 #include "platform/android/bridge.h"
 
@@ -9,6 +11,13 @@ namespace {
 void DefinePlayer(JavaObject& type) {
     const JavaRef activity = JavaObject::Create("android.app.Activity");
     activity->Method("getContentResolver", [] { return JavaObject::Create("android.content.ContentResolver"); });
+    // The profile stands in for the user: what it does not refuse is granted as soon as it is asked for.
+    const auto granted = std::make_shared<std::set<std::string>>();
+    activity->Method("checkSelfPermission", [granted](const std::string& name) { return granted->contains(name); });
+    activity->Method("requestPermission", [granted](const std::string& name) {
+        const auto refused = Device::Setting("refused_permissions").Elements();
+        if (std::ranges::find(refused, name, &DataNode::AsString) == refused.end()) granted->insert(name);
+    });
     type.Field("currentActivity", activity);
 }
 
