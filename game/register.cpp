@@ -1,11 +1,17 @@
 #include "game/register.h"
 
 #include "world/register.h"
+#include "game/daynight/register.h"
+#include "game/meshes/register.h"
+#include "game/rooms/register.h"
 
 namespace dollhouse {
 
 void RegisterGame(Registry& registry) {
     RegisterWorld(registry);
+    RegisterDayNight(registry);
+    RegisterMeshes(registry);
+    RegisterRooms(registry);
 }
 
 }  // namespace dollhouse

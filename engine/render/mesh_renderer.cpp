@@ -34,7 +34,7 @@ void Mesh::RecalculateNormals() {
 }
 
 void MeshRenderer::Describe(Class<MeshRenderer>& type) {
-    type.Field("texture", &MeshRenderer::_texture);
+    type.Field("textures", &MeshRenderer::_textures).Shorthand("texture", [](MeshRenderer& self, const DataNode& data) { ReadValue(data, self._textures.emplace_back()); });
 }
 
 void MeshRenderer::SetMesh(Mesh mesh) {
@@ -63,8 +63,11 @@ void MeshRenderer::Draw(Painter& painter, const Affine& view) {
         const Vec2 uv = _mesh.uv.empty() ? Vec2(0, 0) : Vec2(Clamp01(_mesh.uv[i].x), Clamp01(1 - _mesh.uv[i].y));
         _drawn[i] = {toTarget.Point(Vec2(_mesh.vertices[i])), Pixel::From(color), uv};
     }
-    Texture* texture = _texture ? &Painter::TextureFor(*_texture, toTarget, _texture->Bounds()) : nullptr;
-    for (const std::vector<int>& triangles : _mesh.subMeshes) painter.Triangles(texture, _drawn, triangles);
+    for (std::size_t i = 0; i < _mesh.subMeshes.size(); ++i) {
+        Sprite* sprite = _textures.empty() ? nullptr : _textures[std::min(i, _textures.size() - 1)].get();
+        Texture* texture = sprite ? &Painter::TextureFor(*sprite, toTarget, sprite->Bounds()) : nullptr;
+        painter.Triangles(texture, _drawn, _mesh.subMeshes[i]);
+    }
 }
 
 }  // namespace dollhouse

@@ -30,7 +30,9 @@ public:
     const Mesh& GetMesh() const { return _mesh; }
     /// Throws when an index or the length of a list does not fit the vertices.
     void SetMesh(Mesh mesh);
-    void SetTexture(std::shared_ptr<Sprite> texture) { _texture = std::move(texture); }
+    void SetTexture(std::shared_ptr<Sprite> texture) { _textures = {std::move(texture)}; }
+    /// One for each sub-mesh; the last serves those that are left.
+    void SetTextures(std::vector<std::shared_ptr<Sprite>> textures) { _textures = std::move(textures); }
 
     Rect WorldBounds() const override;
 
@@ -39,7 +41,7 @@ private:
 
     Mesh _mesh;
     Rect _bounds;
-    std::shared_ptr<Sprite> _texture;
+    std::vector<std::shared_ptr<Sprite>> _textures;
     std::vector<Vertex> _drawn;
 };
 
