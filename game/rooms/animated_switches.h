@@ -2,7 +2,7 @@
 
 #include "engine/core/enum_names.h"
 #include "game/rooms/sprite_animator.h"
-#include "world/fixtures/room_construction.h"
+#include "world/fixtures/room_constructions.h"
 
 namespace dollhouse {
 

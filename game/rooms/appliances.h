@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/render/particle_system.h"
-#include "world/fixtures/room_construction.h"
+#include "world/fixtures/room_constructions.h"
 
 namespace dollhouse {
 

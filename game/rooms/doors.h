@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/tween/tween.h"
-#include "world/fixtures/room_construction.h"
+#include "world/fixtures/room_constructions.h"
 
 namespace dollhouse {
 

@@ -1,7 +1,7 @@
 #include "game/rooms/lamp.h"
 
 #include "engine/assets/class.h"
-#include "world/fixtures/world_switchers.h"
+#include "world/fixtures/world_switches.h"
 
 namespace dollhouse {
 

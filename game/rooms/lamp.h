@@ -1,6 +1,6 @@
 #pragma once
 
-#include "world/fixtures/room_construction.h"
+#include "world/fixtures/room_constructions.h"
 
 namespace dollhouse {
 

@@ -2,7 +2,7 @@
 
 #include "engine/assets/class.h"
 #include "engine/scene/transform.h"
-#include "game/widgets/uni_fader.h"
+#include "game/widgets/motions.h"
 
 namespace dollhouse {
 

@@ -5,7 +5,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/render/particle_system.h"
-#include "world/fixtures/room_construction.h"
+#include "world/fixtures/room_constructions.h"
 
 namespace dollhouse {
 
