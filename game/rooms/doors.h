@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/transform.h"
 #include "engine/tween/tween.h"
 #include "world/fixtures/room_constructions.h"
 
