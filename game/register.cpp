@@ -1,9 +1,9 @@
 #include "game/register.h"
 
-#include "world/register.h"
 #include "game/daynight/register.h"
 #include "game/meshes/register.h"
 #include "game/rooms/register.h"
+#include "world/register.h"
 
 namespace dollhouse {
 

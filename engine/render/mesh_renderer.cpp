@@ -34,7 +34,9 @@ void Mesh::RecalculateNormals() {
 }
 
 void MeshRenderer::Describe(Class<MeshRenderer>& type) {
-    type.Field("textures", &MeshRenderer::_textures).Shorthand("texture", [](MeshRenderer& self, const DataNode& data) { ReadValue(data, self._textures.emplace_back()); });
+    type.Field("textures", &MeshRenderer::_textures).Shorthand("texture", [](MeshRenderer& self, const DataNode& data) {
+        ReadValue(data, self._textures.emplace_back());
+    });
 }
 
 void MeshRenderer::SetMesh(Mesh mesh) {

@@ -22,7 +22,21 @@ Tween TintMaterial(Ref<SpriteRenderer> renderer, Color end, float seconds) {
 }  // namespace
 
 void DayNightBackgroundController::Describe(Class<DayNightBackgroundController>& type) {
-    type.Field("_sky", &DayNightBackgroundController::_sky).Field("_shineRoot", &DayNightBackgroundController::_shineRoot).Field("_dayColor", &DayNightBackgroundController::_dayColor).Field("_nightColor", &DayNightBackgroundController::_nightColor).Field("_rObject", &DayNightBackgroundController::_rObject).Field("_rObjectNightColor", &DayNightBackgroundController::_rObjectNightColor).Field("_nightObjectsOnly", &DayNightBackgroundController::_nightObjectsOnly).Field("_dayObjectsOnly", &DayNightBackgroundController::_dayObjectsOnly).Field("_ambient", &DayNightBackgroundController::_ambient).Field("_ambientNightColor", &DayNightBackgroundController::_ambientNightColor).Operation("SwitchDayTime", &DayNightBackgroundController::SwitchDayTime).Operation("SetDay", &DayNightBackgroundController::SetDay).Operation("SetNight", &DayNightBackgroundController::SetNight).Operation("SetDayFast", &DayNightBackgroundController::SetDayFast).Operation("SetNightFast", &DayNightBackgroundController::SetNightFast);
+    type.Field("_sky", &DayNightBackgroundController::_sky)
+        .Field("_shineRoot", &DayNightBackgroundController::_shineRoot)
+        .Field("_dayColor", &DayNightBackgroundController::_dayColor)
+        .Field("_nightColor", &DayNightBackgroundController::_nightColor)
+        .Field("_rObject", &DayNightBackgroundController::_rObject)
+        .Field("_rObjectNightColor", &DayNightBackgroundController::_rObjectNightColor)
+        .Field("_nightObjectsOnly", &DayNightBackgroundController::_nightObjectsOnly)
+        .Field("_dayObjectsOnly", &DayNightBackgroundController::_dayObjectsOnly)
+        .Field("_ambient", &DayNightBackgroundController::_ambient)
+        .Field("_ambientNightColor", &DayNightBackgroundController::_ambientNightColor)
+        .Operation("SwitchDayTime", &DayNightBackgroundController::SwitchDayTime)
+        .Operation("SetDay", &DayNightBackgroundController::SetDay)
+        .Operation("SetNight", &DayNightBackgroundController::SetNight)
+        .Operation("SetDayFast", &DayNightBackgroundController::SetDayFast)
+        .Operation("SetNightFast", &DayNightBackgroundController::SetNightFast);
 }
 
 void DayNightBackgroundController::Start() {
@@ -44,10 +58,13 @@ void DayNightBackgroundController::Turn(bool day) {
     _inProcess = true;
 
     if (_shineRoot) {
-        Tweens::LocalRotate(_shineRoot, day ? 0 : -180, TurnSeconds).SetEase(Ease::InOutQuad).OnComplete({this, [this, day] { Show(day); }});
+        Tweens::LocalRotate(_shineRoot, day ? 0 : -180, TurnSeconds)
+            .SetEase(Ease::InOutQuad)
+            .OnComplete({this, [this, day] { Show(day); }});
     }
     if (_sky) Tweens::Tint(_sky, day ? _dayColor : _nightColor, TurnSeconds).SetEase(Ease::InOutQuad);
-    if (_ambient) Tweens::Tint(_ambient, day ? Color::White() : _ambientNightColor, TurnSeconds).SetEase(Ease::InOutQuad);
+    if (_ambient)
+        Tweens::Tint(_ambient, day ? Color::White() : _ambientNightColor, TurnSeconds).SetEase(Ease::InOutQuad);
     for (const auto& renderer : _rObject) {
         if (renderer) TintMaterial(renderer, day ? Color::White() : _rObjectNightColor, TurnSeconds);
     }

@@ -13,7 +13,9 @@ constexpr int LastHourOfDay = 18;
 }  // namespace
 
 void DayNightController::Describe(Class<DayNightController>& type) {
-    type.Field("OnDayTimeChangeEvent", &DayNightController::OnDayTimeChangeEvent).Operation("SwitchayState", &DayNightController::SwitchayState).Operation("RemoveAllListeners", &DayNightController::RemoveAllListeners);
+    type.Field("OnDayTimeChangeEvent", &DayNightController::OnDayTimeChangeEvent)
+        .Operation("SwitchayState", &DayNightController::SwitchayState)
+        .Operation("RemoveAllListeners", &DayNightController::RemoveAllListeners);
 }
 
 bool DayNightController::CheckDay() {

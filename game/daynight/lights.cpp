@@ -8,7 +8,11 @@
 namespace dollhouse {
 
 void Light2DSmoothSwitcher::Describe(Class<Light2DSmoothSwitcher>& type) {
-    type.Field("_light", &Light2DSmoothSwitcher::_light).Field("_switchDuration", &Light2DSmoothSwitcher::_switchDuration).Field("_lightOnAlpha", &Light2DSmoothSwitcher::_lightOnAlpha).Operation("SmoothOn", &Light2DSmoothSwitcher::SmoothOn).Operation("SmoothOff", &Light2DSmoothSwitcher::SmoothOff);
+    type.Field("_light", &Light2DSmoothSwitcher::_light)
+        .Field("_switchDuration", &Light2DSmoothSwitcher::_switchDuration)
+        .Field("_lightOnAlpha", &Light2DSmoothSwitcher::_lightOnAlpha)
+        .Operation("SmoothOn", &Light2DSmoothSwitcher::SmoothOn)
+        .Operation("SmoothOff", &Light2DSmoothSwitcher::SmoothOff);
 }
 
 void Light2DSmoothSwitcher::SetLightOnAlpha(float alpha) {
@@ -32,7 +36,9 @@ Routine Light2DSmoothSwitcher::Fade(float from, float duration) {
 }
 
 void Light2DDayNightController::Describe(Class<Light2DDayNightController>& type) {
-    type.Field("_lightSwitcher", &Light2DDayNightController::_lightSwitcher).Field("_dayAlpha", &Light2DDayNightController::_dayAlpha).Field("_nightAlpha", &Light2DDayNightController::_nightAlpha);
+    type.Field("_lightSwitcher", &Light2DDayNightController::_lightSwitcher)
+        .Field("_dayAlpha", &Light2DDayNightController::_dayAlpha)
+        .Field("_nightAlpha", &Light2DDayNightController::_nightAlpha);
 }
 
 void Light2DDayNightController::Start() {
@@ -42,7 +48,10 @@ void Light2DDayNightController::Start() {
 }
 
 void Light2DVibration::Describe(Class<Light2DVibration>& type) {
-    type.Field("_light", &Light2DVibration::_light).Field("_brightness", &Light2DVibration::_brightness).Field("_lightTimeChangeInterval", &Light2DVibration::_lightTimeChangeInterval).Field("_lightBrightnessInterval", &Light2DVibration::_lightBrightnessInterval);
+    type.Field("_light", &Light2DVibration::_light)
+        .Field("_brightness", &Light2DVibration::_brightness)
+        .Field("_lightTimeChangeInterval", &Light2DVibration::_lightTimeChangeInterval)
+        .Field("_lightBrightnessInterval", &Light2DVibration::_lightBrightnessInterval);
 }
 
 void Light2DVibration::Start() {
@@ -56,7 +65,8 @@ void Light2DVibration::Update() {
         _light->SetAlpha(Lerp(_light->Alpha(), _targetLightBrightness, _curentLightInterval));
     } else {
         _curentLightInterval = 0;
-        _targetLightBrightness = Random::Range(_brightness - _lightBrightnessInterval, _brightness + _lightBrightnessInterval);
+        _targetLightBrightness =
+            Random::Range(_brightness - _lightBrightnessInterval, _brightness + _lightBrightnessInterval);
     }
 }
 

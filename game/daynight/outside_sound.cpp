@@ -6,7 +6,11 @@
 namespace dollhouse {
 
 void DayNightOutsideSound::Describe(Class<DayNightOutsideSound>& type) {
-    type.Field("_aSource", &DayNightOutsideSound::_aSource).Field("_dayClip", &DayNightOutsideSound::_dayClip).Field("_nightClip", &DayNightOutsideSound::_nightClip).Operation("SetOn", &DayNightOutsideSound::SetOn).Operation("SetOff", &DayNightOutsideSound::SetOff);
+    type.Field("_aSource", &DayNightOutsideSound::_aSource)
+        .Field("_dayClip", &DayNightOutsideSound::_dayClip)
+        .Field("_nightClip", &DayNightOutsideSound::_nightClip)
+        .Operation("SetOn", &DayNightOutsideSound::SetOn)
+        .Operation("SetOff", &DayNightOutsideSound::SetOff);
 }
 
 void DayNightOutsideSound::Start() {

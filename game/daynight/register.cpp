@@ -9,7 +9,13 @@
 namespace dollhouse {
 
 void RegisterDayNight(Registry& registry) {
-    registry.Add<DayNightController>("DayNightController").Add<DayNightDetector>("DayNightDetector").Add<DayNightBackgroundController>("DayNightBackgroundController").Add<DayNightOutsideSound>("DayNightOutsideSound").Add<Light2DSmoothSwitcher>("Light2DSmoothSwitcher").Add<Light2DDayNightController>("Light2DDayNightController").Add<Light2DVibration>("Light2DVibration");
+    registry.Add<DayNightController>("DayNightController")
+        .Add<DayNightDetector>("DayNightDetector")
+        .Add<DayNightBackgroundController>("DayNightBackgroundController")
+        .Add<DayNightOutsideSound>("DayNightOutsideSound")
+        .Add<Light2DSmoothSwitcher>("Light2DSmoothSwitcher")
+        .Add<Light2DDayNightController>("Light2DDayNightController")
+        .Add<Light2DVibration>("Light2DVibration");
 }
 
 }  // namespace dollhouse

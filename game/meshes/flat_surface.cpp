@@ -6,7 +6,18 @@
 namespace dollhouse {
 
 void FlatSurface2D::Describe(Class<FlatSurface2D>& type) {
-    type.Field("Point0", &FlatSurface2D::Point0).Field("Point1", &FlatSurface2D::Point1).Field("Point2", &FlatSurface2D::Point2).Field("Point3", &FlatSurface2D::Point3).Field("Columns", &FlatSurface2D::Columns).Field("Rows", &FlatSurface2D::Rows).Field("PerspectiveLerp", &FlatSurface2D::PerspectiveLerp).Field("Material", &FlatSurface2D::Material).Field("Color", &FlatSurface2D::Color).Field("TilesCount", &FlatSurface2D::TilesCount).Field("RandomizeTiles", &FlatSurface2D::RandomizeTiles).Operation("CreateSurface", &FlatSurface2D::CreateSurface);
+    type.Field("Point0", &FlatSurface2D::Point0)
+        .Field("Point1", &FlatSurface2D::Point1)
+        .Field("Point2", &FlatSurface2D::Point2)
+        .Field("Point3", &FlatSurface2D::Point3)
+        .Field("Columns", &FlatSurface2D::Columns)
+        .Field("Rows", &FlatSurface2D::Rows)
+        .Field("PerspectiveLerp", &FlatSurface2D::PerspectiveLerp)
+        .Field("Material", &FlatSurface2D::Material)
+        .Field("Color", &FlatSurface2D::Color)
+        .Field("TilesCount", &FlatSurface2D::TilesCount)
+        .Field("RandomizeTiles", &FlatSurface2D::RandomizeTiles)
+        .Operation("CreateSurface", &FlatSurface2D::CreateSurface);
 }
 
 void FlatSurface2D::InitializeMesh() {

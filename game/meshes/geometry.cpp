@@ -2,7 +2,6 @@
 
 #include <limits>
 
-
 namespace dollhouse {
 
 namespace Geom2DUtils {

@@ -1,6 +1,5 @@
 #include "game/meshes/mesh_object.h"
 
-
 namespace dollhouse {
 
 namespace UMOBuilder {
@@ -34,7 +33,8 @@ void UMeshObject::AssignMaterial(std::vector<std::shared_ptr<Sprite>> materials)
     _meshRenderer->SetTextures(std::move(materials));
 }
 
-void UMeshObject::CreateMesh(std::span<const Vec3> verts, std::span<const std::vector<int>> subMeshes, std::span<const Vec3> normals, std::span<const Vec2> uvs, std::span<const Color> colors) {
+void UMeshObject::CreateMesh(std::span<const Vec3> verts, std::span<const std::vector<int>> subMeshes,
+                             std::span<const Vec3> normals, std::span<const Vec2> uvs, std::span<const Color> colors) {
     if (verts.size() < 3 || subMeshes.empty()) return ClearMesh();
 
     Mesh mesh;
@@ -53,7 +53,8 @@ void UMeshObject::CreateMesh(std::span<const Vec3> verts, std::span<const std::v
     _meshRenderer->SetEnabled(true);
 }
 
-void UMeshObject::CreateMesh(std::span<const Vec3> verts, std::span<const int> tris, std::span<const Vec3> normals, std::span<const Vec2> uvs, std::span<const Color> colors) {
+void UMeshObject::CreateMesh(std::span<const Vec3> verts, std::span<const int> tris, std::span<const Vec3> normals,
+                             std::span<const Vec2> uvs, std::span<const Color> colors) {
     const std::vector<int> subMeshes[] = {{tris.begin(), tris.end()}};
     CreateMesh(verts, subMeshes, normals, uvs, colors);
 }

@@ -30,8 +30,11 @@ public:
 
     /// Fewer than three vertices, or no sub-mesh, clears the mesh. Normals, texture coordinates and colours count
     /// only when there is one for each vertex.
-    void CreateMesh(std::span<const Vec3> verts, std::span<const std::vector<int>> subMeshes, std::span<const Vec3> normals = {}, std::span<const Vec2> uvs = {}, std::span<const Color> colors = {});
-    void CreateMesh(std::span<const Vec3> verts, std::span<const int> tris, std::span<const Vec3> normals = {}, std::span<const Vec2> uvs = {}, std::span<const Color> colors = {});
+    void CreateMesh(std::span<const Vec3> verts, std::span<const std::vector<int>> subMeshes,
+                    std::span<const Vec3> normals = {}, std::span<const Vec2> uvs = {},
+                    std::span<const Color> colors = {});
+    void CreateMesh(std::span<const Vec3> verts, std::span<const int> tris, std::span<const Vec3> normals = {},
+                    std::span<const Vec2> uvs = {}, std::span<const Color> colors = {});
     void ClearMesh();
     void DestroyMesh();
 

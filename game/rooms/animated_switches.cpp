@@ -5,7 +5,12 @@
 namespace dollhouse {
 
 void OnOffSwitchControllerWithAnimation::Describe(Class<OnOffSwitchControllerWithAnimation>& type) {
-    type.Field("OnAnim", &OnOffSwitchControllerWithAnimation::OnAnim).Field("OffAnim", &OnOffSwitchControllerWithAnimation::OffAnim).Field("_targetState", &OnOffSwitchControllerWithAnimation::_targetState).Field("_onAnimationCycle", &OnOffSwitchControllerWithAnimation::_onAnimationCycle).Field("_offAnimationCycle", &OnOffSwitchControllerWithAnimation::_offAnimationCycle).Field("_completeImmediatly", &OnOffSwitchControllerWithAnimation::_completeImmediatly);
+    type.Field("OnAnim", &OnOffSwitchControllerWithAnimation::OnAnim)
+        .Field("OffAnim", &OnOffSwitchControllerWithAnimation::OffAnim)
+        .Field("_targetState", &OnOffSwitchControllerWithAnimation::_targetState)
+        .Field("_onAnimationCycle", &OnOffSwitchControllerWithAnimation::_onAnimationCycle)
+        .Field("_offAnimationCycle", &OnOffSwitchControllerWithAnimation::_offAnimationCycle)
+        .Field("_completeImmediatly", &OnOffSwitchControllerWithAnimation::_completeImmediatly);
 }
 
 void OnOffSwitchControllerWithAnimation::Start() {
@@ -18,7 +23,8 @@ void OnOffSwitchControllerWithAnimation::Start() {
 
 void OnOffSwitchControllerWithAnimation::Request(bool on) {
     if (on != _isOn) return Enter(on);
-    if (_targetState == (on ? InternalTargetState::Off : InternalTargetState::On)) _targetState = InternalTargetState::None;
+    if (_targetState == (on ? InternalTargetState::Off : InternalTargetState::On))
+        _targetState = InternalTargetState::None;
 }
 
 void OnOffSwitchControllerWithAnimation::Enter(bool on) {
@@ -45,7 +51,12 @@ void OnOffSwitchControllerWithAnimation::OnAnimationEnded(Ref<Object> animator, 
 }
 
 void OpenCloseObjectControllerWithAnimation::Describe(Class<OpenCloseObjectControllerWithAnimation>& type) {
-    type.Field("_openAnim", &OpenCloseObjectControllerWithAnimation::_openAnim).Field("_closeAnim", &OpenCloseObjectControllerWithAnimation::_closeAnim).Field("OpenEventStart", &OpenCloseObjectControllerWithAnimation::OpenEventStart).Field("CloseEventStart", &OpenCloseObjectControllerWithAnimation::CloseEventStart).Operation("SetOpen", &OpenCloseObjectControllerWithAnimation::SetOpen).Operation("SetClose", &OpenCloseObjectControllerWithAnimation::SetClose);
+    type.Field("_openAnim", &OpenCloseObjectControllerWithAnimation::_openAnim)
+        .Field("_closeAnim", &OpenCloseObjectControllerWithAnimation::_closeAnim)
+        .Field("OpenEventStart", &OpenCloseObjectControllerWithAnimation::OpenEventStart)
+        .Field("CloseEventStart", &OpenCloseObjectControllerWithAnimation::CloseEventStart)
+        .Operation("SetOpen", &OpenCloseObjectControllerWithAnimation::SetOpen)
+        .Operation("SetClose", &OpenCloseObjectControllerWithAnimation::SetClose);
 }
 
 void OpenCloseObjectControllerWithAnimation::Start() {

@@ -34,7 +34,8 @@ private:
     bool _completeImmediatly = false;
 };
 
-inline EnumNames<OnOffSwitchControllerWithAnimation::InternalTargetState> NamesOf(OnOffSwitchControllerWithAnimation::InternalTargetState) {
+inline EnumNames<OnOffSwitchControllerWithAnimation::InternalTargetState> NamesOf(
+    OnOffSwitchControllerWithAnimation::InternalTargetState) {
     using enum OnOffSwitchControllerWithAnimation::InternalTargetState;
     return {{"None", None}, {"On", On}, {"Off", Off}};
 }

@@ -9,7 +9,11 @@
 namespace dollhouse {
 
 void FanController::Describe(Class<FanController>& type) {
-    type.Field("_fanPropeller", &FanController::_fanPropeller).Field("_fanSpeed", &FanController::_fanSpeed).Field("_spinDuration", &FanController::_spinDuration).Field("_targetSpeed", &FanController::_targetSpeed).Field("_currentSpeed", &FanController::_currentSpeed);
+    type.Field("_fanPropeller", &FanController::_fanPropeller)
+        .Field("_fanSpeed", &FanController::_fanSpeed)
+        .Field("_spinDuration", &FanController::_spinDuration)
+        .Field("_targetSpeed", &FanController::_targetSpeed)
+        .Field("_currentSpeed", &FanController::_currentSpeed);
 }
 
 void FanController::SetOn() {
@@ -82,7 +86,9 @@ void ShowerParticlesController::SetOff() {
 }
 
 void TubeSwitcherController::Describe(Class<TubeSwitcherController>& type) {
-    type.Field("_switcher", &TubeSwitcherController::_switcher).Field("_rotateAngle", &TubeSwitcherController::_rotateAngle).Field("_duration", &TubeSwitcherController::_duration);
+    type.Field("_switcher", &TubeSwitcherController::_switcher)
+        .Field("_rotateAngle", &TubeSwitcherController::_rotateAngle)
+        .Field("_duration", &TubeSwitcherController::_duration);
 }
 
 void TubeSwitcherController::SetOn() {
@@ -103,7 +109,8 @@ void TubeSwitcherController::TurnTo(float degrees) {
 }
 
 void ObjectShakeControllerSwitcher::Describe(Class<ObjectShakeControllerSwitcher>& type) {
-    type.Field("_target", &ObjectShakeControllerSwitcher::_target).Field("_shakeStrenght", &ObjectShakeControllerSwitcher::_shakeStrenght);
+    type.Field("_target", &ObjectShakeControllerSwitcher::_target)
+        .Field("_shakeStrenght", &ObjectShakeControllerSwitcher::_shakeStrenght);
 }
 
 void ObjectShakeControllerSwitcher::Start() {

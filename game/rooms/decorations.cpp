@@ -16,7 +16,11 @@ void SwingForever(const Tween& tween, Ease ease) {
 }  // namespace
 
 void ScooterWhellController::Describe(Class<ScooterWhellController>& type) {
-    type.Field("_rightWheel", &ScooterWhellController::_rightWheel).Field("_leftWheel", &ScooterWhellController::_leftWheel).Field("_groundLevel", &ScooterWhellController::_groundLevel).Field("_wheelSpeed", &ScooterWhellController::_wheelSpeed).Operation("UpdateWheels", &ScooterWhellController::UpdateWheels);
+    type.Field("_rightWheel", &ScooterWhellController::_rightWheel)
+        .Field("_leftWheel", &ScooterWhellController::_leftWheel)
+        .Field("_groundLevel", &ScooterWhellController::_groundLevel)
+        .Field("_wheelSpeed", &ScooterWhellController::_wheelSpeed)
+        .Operation("UpdateWheels", &ScooterWhellController::UpdateWheels);
 }
 
 void ScooterWhellController::UpdateWheels(Ref<Object>, Vec3 deltaPosition) {
@@ -39,7 +43,8 @@ void VekBaloonVerticalBouncer::Describe(Class<VekBaloonVerticalBouncer>& type) {
 }
 
 void VekBaloonVerticalBouncer::Start() {
-    SwingForever(Tweens::LocalMoveY(GetTransform(), GetTransform()->LocalPosition().y + _offset, _time), Ease::InOutQuad);
+    SwingForever(Tweens::LocalMoveY(GetTransform(), GetTransform()->LocalPosition().y + _offset, _time),
+                 Ease::InOutQuad);
 }
 
 void VekSpriteRotator::Describe(Class<VekSpriteRotator>& type) {
@@ -47,7 +52,9 @@ void VekSpriteRotator::Describe(Class<VekSpriteRotator>& type) {
 }
 
 void ClockTicker::Describe(Class<ClockTicker>& type) {
-    type.Field("_clockTickerObject", &ClockTicker::_clockTickerObject).Field("_tickAngle", &ClockTicker::_tickAngle).Field("_tickerInterval", &ClockTicker::_tickerInterval);
+    type.Field("_clockTickerObject", &ClockTicker::_clockTickerObject)
+        .Field("_tickAngle", &ClockTicker::_tickAngle)
+        .Field("_tickerInterval", &ClockTicker::_tickerInterval);
 }
 
 void ClockTicker::Start() {
@@ -68,7 +75,9 @@ void SystemClockArrows::Update() {
 }
 
 void QvCoolerController::Describe(Class<QvCoolerController>& type) {
-    type.Field("_pushWaterDuration", &QvCoolerController::_pushWaterDuration).Field("_waterObject", &QvCoolerController::_waterObject).Operation("PushWater", &QvCoolerController::PushWater);
+    type.Field("_pushWaterDuration", &QvCoolerController::_pushWaterDuration)
+        .Field("_waterObject", &QvCoolerController::_waterObject)
+        .Operation("PushWater", &QvCoolerController::PushWater);
 }
 
 void QvCoolerController::Update() {

@@ -6,7 +6,7 @@ namespace dollhouse {
 
 /// Turns something anticlockwise. Its angle stays within one turn, so it can spin for hours.
 inline void Spin(Ref<Transform> target, float degrees) {
- target->SetLocalRotation(std::fmod(target->LocalRotation() + degrees, 360.0f));
+    target->SetLocalRotation(std::fmod(target->LocalRotation() + degrees, 360.0f));
 }
 
 /// Rolls a scooter's wheels as it is dragged along the ground.

@@ -7,7 +7,11 @@
 namespace dollhouse {
 
 void PropsRollerDoorController::Describe(Class<PropsRollerDoorController>& type) {
-    type.Field("_minPos", &PropsRollerDoorController::_minPos).Field("_maxPos", &PropsRollerDoorController::_maxPos).Field("_offsetMpl", &PropsRollerDoorController::_offsetMpl).Operation("ApplyPosition", &PropsRollerDoorController::ApplyPosition).Operation("OnDoorMove", &PropsRollerDoorController::OnDoorMove);
+    type.Field("_minPos", &PropsRollerDoorController::_minPos)
+        .Field("_maxPos", &PropsRollerDoorController::_maxPos)
+        .Field("_offsetMpl", &PropsRollerDoorController::_offsetMpl)
+        .Operation("ApplyPosition", &PropsRollerDoorController::ApplyPosition)
+        .Operation("OnDoorMove", &PropsRollerDoorController::OnDoorMove);
 }
 
 void PropsRollerDoorController::ApplyPosition(Vec3 newPosition) {
@@ -21,7 +25,24 @@ void PropsRollerDoorController::OnDoorMove(Ref<Object>, Vec3 offset) {
 }
 
 void SlidingDoorsController::Describe(Class<SlidingDoorsController>& type) {
-    type.Field("_target", &SlidingDoorsController::_target).Field("_xOpen", &SlidingDoorsController::_xOpen).Field("_xClose", &SlidingDoorsController::_xClose).Field("_duration", &SlidingDoorsController::_duration).Field("_ease", &SlidingDoorsController::_ease).Field("_openAtStart", &SlidingDoorsController::_openAtStart).Field("_isOn", &SlidingDoorsController::_isOn).Field("OpenEvent", &SlidingDoorsController::OpenEvent).Field("CloseEvent", &SlidingDoorsController::CloseEvent).Field("OpenSoundDoorEvent", &SlidingDoorsController::OpenSoundDoorEvent).Field("CloseSoundDoorEvent", &SlidingDoorsController::CloseSoundDoorEvent).Operation("OpenDoor", &SlidingDoorsController::OpenDoor).Operation("CloseDoor", &SlidingDoorsController::CloseDoor).Operation("Switch", &SlidingDoorsController::Switch).Operation("OpenDoorWithoutEvent", &SlidingDoorsController::OpenDoorWithoutEvent).Operation("CloseDoorWithoutEvent", &SlidingDoorsController::CloseDoorWithoutEvent).Operation("OpenEventTrigger", &SlidingDoorsController::OpenEventTrigger).Operation("CloseEventTrigger", &SlidingDoorsController::CloseEventTrigger);
+    type.Field("_target", &SlidingDoorsController::_target)
+        .Field("_xOpen", &SlidingDoorsController::_xOpen)
+        .Field("_xClose", &SlidingDoorsController::_xClose)
+        .Field("_duration", &SlidingDoorsController::_duration)
+        .Field("_ease", &SlidingDoorsController::_ease)
+        .Field("_openAtStart", &SlidingDoorsController::_openAtStart)
+        .Field("_isOn", &SlidingDoorsController::_isOn)
+        .Field("OpenEvent", &SlidingDoorsController::OpenEvent)
+        .Field("CloseEvent", &SlidingDoorsController::CloseEvent)
+        .Field("OpenSoundDoorEvent", &SlidingDoorsController::OpenSoundDoorEvent)
+        .Field("CloseSoundDoorEvent", &SlidingDoorsController::CloseSoundDoorEvent)
+        .Operation("OpenDoor", &SlidingDoorsController::OpenDoor)
+        .Operation("CloseDoor", &SlidingDoorsController::CloseDoor)
+        .Operation("Switch", &SlidingDoorsController::Switch)
+        .Operation("OpenDoorWithoutEvent", &SlidingDoorsController::OpenDoorWithoutEvent)
+        .Operation("CloseDoorWithoutEvent", &SlidingDoorsController::CloseDoorWithoutEvent)
+        .Operation("OpenEventTrigger", &SlidingDoorsController::OpenEventTrigger)
+        .Operation("CloseEventTrigger", &SlidingDoorsController::CloseEventTrigger);
 }
 
 void SlidingDoorsController::OpenDoor() {

@@ -30,7 +30,9 @@ void T_RoomConstructor::Construct() {
 }
 
 void BarvinSortingOrderChange::Describe(Class<BarvinSortingOrderChange>& type) {
-    type.Field("_bg", &BarvinSortingOrderChange::_bg).Field("_changeDelay", &BarvinSortingOrderChange::_changeDelay).Operation("ChangeOrder", &BarvinSortingOrderChange::ChangeOrder);
+    type.Field("_bg", &BarvinSortingOrderChange::_bg)
+        .Field("_changeDelay", &BarvinSortingOrderChange::_changeDelay)
+        .Operation("ChangeOrder", &BarvinSortingOrderChange::ChangeOrder);
 }
 
 void BarvinSortingOrderChange::ChangeOrder() {

@@ -15,11 +15,42 @@
 namespace dollhouse {
 
 void RegisterRooms(Registry& registry) {
-    registry.Add<FanController>("FanController").Add<HobControllerSwitcher>("HobControllerSwitcher").Add<WaterTapController>("WaterTapController").Add<ShowerParticlesController>("ShowerParticlesController").Add<TubeSwitcherController>("TubeSwitcherController").Add<ObjectShakeControllerSwitcher>("ObjectShakeControllerSwitcher").Add<BaloonClapController>("BaloonClapController").Add<PropsLampController>("PropsLampController").Add<AltSpriteAnimator>("AltSpriteAnimator").Add<OnOffSwitchControllerWithAnimation>("OnOffSwitchControllerWithAnimation").Add<OpenCloseObjectControllerWithAnimation>("OpenCloseObjectControllerWithAnimation").Add<RadioStateController>("RadioStateController").Add<PosterHandler>("PosterHandler").Add<QvPhotoMakerController>("QvPhotoMakerController").Add<PropsRollerDoorController>("PropsRollerDoorController");
+    registry.Add<FanController>("FanController")
+        .Add<HobControllerSwitcher>("HobControllerSwitcher")
+        .Add<WaterTapController>("WaterTapController")
+        .Add<ShowerParticlesController>("ShowerParticlesController")
+        .Add<TubeSwitcherController>("TubeSwitcherController")
+        .Add<ObjectShakeControllerSwitcher>("ObjectShakeControllerSwitcher")
+        .Add<BaloonClapController>("BaloonClapController")
+        .Add<PropsLampController>("PropsLampController")
+        .Add<AltSpriteAnimator>("AltSpriteAnimator")
+        .Add<OnOffSwitchControllerWithAnimation>("OnOffSwitchControllerWithAnimation")
+        .Add<OpenCloseObjectControllerWithAnimation>("OpenCloseObjectControllerWithAnimation")
+        .Add<RadioStateController>("RadioStateController")
+        .Add<PosterHandler>("PosterHandler")
+        .Add<QvPhotoMakerController>("QvPhotoMakerController")
+        .Add<PropsRollerDoorController>("PropsRollerDoorController");
 
-    registry.Add<SlidingDoorsController>("SlidingDoorsController").Add<ScooterWhellController>("ScooterWhellController").Add<VekBaloonHorizontalBalancer>("VekBaloonHorizontalBalancer").Add<VekBaloonVerticalBouncer>("VekBaloonVerticalBouncer").Add<VekSpriteRotator>("VekSpriteRotator").Add<ClockTicker>("ClockTicker").Add<SystemClockArrows>("SystemClockArrows").Add<QvCoolerController>("QvCoolerController").Add<QvColoredSprite>("QvColoredSprite").Add<QvColoredSprayComponent>("QvColoredSprayComponent");
+    registry.Add<SlidingDoorsController>("SlidingDoorsController")
+        .Add<ScooterWhellController>("ScooterWhellController")
+        .Add<VekBaloonHorizontalBalancer>("VekBaloonHorizontalBalancer")
+        .Add<VekBaloonVerticalBouncer>("VekBaloonVerticalBouncer")
+        .Add<VekSpriteRotator>("VekSpriteRotator")
+        .Add<ClockTicker>("ClockTicker")
+        .Add<SystemClockArrows>("SystemClockArrows")
+        .Add<QvCoolerController>("QvCoolerController")
+        .Add<QvColoredSprite>("QvColoredSprite")
+        .Add<QvColoredSprayComponent>("QvColoredSprayComponent");
 
-    registry.Add<NamedEventer>("NamedEventer").Add<NamedEventTrigger>("NamedEventTrigger").Add<DelayEventActivator>("DelayEventActivator").Add<Qv_GOActivator>("Qv_GOActivator").Add<SoundController>("SoundController").Add<QvSoundManager>("QvSoundManager").Add<QvSoundFollower>("QvSoundFollower").Add<T_RoomConstructor>("T_RoomConstructor").Add<BarvinSortingOrderChange>("BarvinSortingOrderChange");
+    registry.Add<NamedEventer>("NamedEventer")
+        .Add<NamedEventTrigger>("NamedEventTrigger")
+        .Add<DelayEventActivator>("DelayEventActivator")
+        .Add<Qv_GOActivator>("Qv_GOActivator")
+        .Add<SoundController>("SoundController")
+        .Add<QvSoundManager>("QvSoundManager")
+        .Add<QvSoundFollower>("QvSoundFollower")
+        .Add<T_RoomConstructor>("T_RoomConstructor")
+        .Add<BarvinSortingOrderChange>("BarvinSortingOrderChange");
 }
 
 }  // namespace dollhouse

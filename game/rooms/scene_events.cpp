@@ -43,15 +43,20 @@ void NamedEventer::CallEvent(const std::string& name) {
 }
 
 void NamedEventTrigger::Describe(Class<NamedEventTrigger>& type) {
-    type.Field("_eventName", &NamedEventTrigger::_eventName).Operation("EventTrigger", &NamedEventTrigger::EventTrigger);
+    type.Field("_eventName", &NamedEventTrigger::_eventName)
+        .Operation("EventTrigger", &NamedEventTrigger::EventTrigger);
 }
 
 void DelayEventActivator::Describe(Class<DelayEventActivator>& type) {
-    type.Field("OnEventAction", &DelayEventActivator::OnEventAction).Field("Delay", &DelayEventActivator::Delay).Operation("OnEventTrigger", &DelayEventActivator::OnEventTrigger);
+    type.Field("OnEventAction", &DelayEventActivator::OnEventAction)
+        .Field("Delay", &DelayEventActivator::Delay)
+        .Operation("OnEventTrigger", &DelayEventActivator::OnEventTrigger);
 }
 
 void Qv_GOActivator::Describe(Class<Qv_GOActivator>& type) {
-    type.Field("_activators", &Qv_GOActivator::_activators).Operation("Activate", &Qv_GOActivator::Activate).Operation("Deactivate", &Qv_GOActivator::Deactivate);
+    type.Field("_activators", &Qv_GOActivator::_activators)
+        .Operation("Activate", &Qv_GOActivator::Activate)
+        .Operation("Deactivate", &Qv_GOActivator::Deactivate);
 }
 
 void Qv_GOActivator::EnableGestures(bool enabled) {

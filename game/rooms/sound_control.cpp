@@ -11,7 +11,12 @@ void SoundController::ASC::Describe(Class<ASC>& type) {
 }
 
 void SoundController::Describe(Class<SoundController>& type) {
-    type.Field("_audioSources", &SoundController::_audioSources).Field("_currentVolume", &SoundController::_currentVolume).Operation("SetVolume", &SoundController::SetVolume).Operation("Mute", &SoundController::Mute).Operation("Unmute", &SoundController::Unmute).Operation("ReEnable", &SoundController::ReEnable);
+    type.Field("_audioSources", &SoundController::_audioSources)
+        .Field("_currentVolume", &SoundController::_currentVolume)
+        .Operation("SetVolume", &SoundController::SetVolume)
+        .Operation("Mute", &SoundController::Mute)
+        .Operation("Unmute", &SoundController::Unmute)
+        .Operation("ReEnable", &SoundController::ReEnable);
 }
 
 void SoundController::SetVolume(float value) {
@@ -45,7 +50,12 @@ void SoundController::ReEnable() {
 }
 
 void QvSoundManager::Describe(Class<QvSoundManager>& type) {
-    type.Field("_soundFaders", &QvSoundManager::_soundFaders).Field("_soundControllers", &QvSoundManager::_soundControllers).Operation("SceneSoundsActivate", &QvSoundManager::SceneSoundsActivate).Operation("Mute", &QvSoundManager::Mute).Operation("Unmute", &QvSoundManager::Unmute).Operation("ReEnable", &QvSoundManager::ReEnable);
+    type.Field("_soundFaders", &QvSoundManager::_soundFaders)
+        .Field("_soundControllers", &QvSoundManager::_soundControllers)
+        .Operation("SceneSoundsActivate", &QvSoundManager::SceneSoundsActivate)
+        .Operation("Mute", &QvSoundManager::Mute)
+        .Operation("Unmute", &QvSoundManager::Unmute)
+        .Operation("ReEnable", &QvSoundManager::ReEnable);
 }
 
 void QvSoundManager::SceneSoundsActivate() {

@@ -19,7 +19,14 @@ void QvColoredSprite::SetColor(Color color) {
 }
 
 void QvColoredSprayComponent::Describe(Class<QvColoredSprayComponent>& type) {
-    type.Field("_color", &QvColoredSprayComponent::_color).Field("_sprayTimeToChangeColor", &QvColoredSprayComponent::_sprayTimeToChangeColor).Field("_sprayParticles", &QvColoredSprayComponent::_sprayParticles).Field("OnTriggerEnterEvent", &QvColoredSprayComponent::OnTriggerEnterEvent).Field("OnTriggerExitEvent", &QvColoredSprayComponent::OnTriggerExitEvent).Operation("AddObject", &QvColoredSprayComponent::AddObject).Operation("RemoveObject", &QvColoredSprayComponent::RemoveObject).Operation("Clear", &QvColoredSprayComponent::Clear);
+    type.Field("_color", &QvColoredSprayComponent::_color)
+        .Field("_sprayTimeToChangeColor", &QvColoredSprayComponent::_sprayTimeToChangeColor)
+        .Field("_sprayParticles", &QvColoredSprayComponent::_sprayParticles)
+        .Field("OnTriggerEnterEvent", &QvColoredSprayComponent::OnTriggerEnterEvent)
+        .Field("OnTriggerExitEvent", &QvColoredSprayComponent::OnTriggerExitEvent)
+        .Operation("AddObject", &QvColoredSprayComponent::AddObject)
+        .Operation("RemoveObject", &QvColoredSprayComponent::RemoveObject)
+        .Operation("Clear", &QvColoredSprayComponent::Clear);
 }
 
 void QvColoredSprayComponent::AddObject(Ref<SceneObject>, Ref<Collider2D> collider) {

@@ -5,7 +5,16 @@
 namespace dollhouse {
 
 void AltSpriteAnimator::Describe(Class<AltSpriteAnimator>& type) {
-    type.Field("_target", &AltSpriteAnimator::_target).Field("_duration", &AltSpriteAnimator::_duration).Field("_animSprites", &AltSpriteAnimator::_animSprites).Operation("PlayForward", &AltSpriteAnimator::PlayForward).Operation("PlayReverce", &AltSpriteAnimator::PlayReverce).Operation("PlayForwardCycle", &AltSpriteAnimator::PlayForwardCycle).Operation("PlayReverceCycle", &AltSpriteAnimator::PlayReverceCycle).Operation("PlayOneShot", &AltSpriteAnimator::PlayOneShot).Operation("Stop", &AltSpriteAnimator::Stop).Operation("StopImmediatly", &AltSpriteAnimator::StopImmediatly);
+    type.Field("_target", &AltSpriteAnimator::_target)
+        .Field("_duration", &AltSpriteAnimator::_duration)
+        .Field("_animSprites", &AltSpriteAnimator::_animSprites)
+        .Operation("PlayForward", &AltSpriteAnimator::PlayForward)
+        .Operation("PlayReverce", &AltSpriteAnimator::PlayReverce)
+        .Operation("PlayForwardCycle", &AltSpriteAnimator::PlayForwardCycle)
+        .Operation("PlayReverceCycle", &AltSpriteAnimator::PlayReverceCycle)
+        .Operation("PlayOneShot", &AltSpriteAnimator::PlayOneShot)
+        .Operation("Stop", &AltSpriteAnimator::Stop)
+        .Operation("StopImmediatly", &AltSpriteAnimator::StopImmediatly);
 }
 
 void AltSpriteAnimator::Play(bool reverse, bool cycled) {

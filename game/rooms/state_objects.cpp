@@ -13,11 +13,15 @@ constexpr float PosterRestoreSeconds = 5;
 }  // namespace
 
 void RadioStateController::RadioState::Describe(Class<RadioState>& type) {
-    type.Field("Light", &RadioStateController::RadioState::Light).Field("Particles", &RadioStateController::RadioState::Particles).Field("Clip", &RadioStateController::RadioState::Clip);
+    type.Field("Light", &RadioStateController::RadioState::Light)
+        .Field("Particles", &RadioStateController::RadioState::Particles)
+        .Field("Clip", &RadioStateController::RadioState::Clip);
 }
 
 void RadioStateController::Describe(Class<RadioStateController>& type) {
-    type.Field("_source", &RadioStateController::_source).Field("_states", &RadioStateController::_states).Operation("NextState", &RadioStateController::NextState);
+    type.Field("_source", &RadioStateController::_source)
+        .Field("_states", &RadioStateController::_states)
+        .Operation("NextState", &RadioStateController::NextState);
 }
 
 void RadioStateController::Start() {
@@ -52,7 +56,10 @@ void RadioStateController::Disable(const RadioState& station) {
 }
 
 void PosterHandler::Describe(Class<PosterHandler>& type) {
-    type.Field("_posterShow", &PosterHandler::_posterShow).Field("_posterHide", &PosterHandler::_posterHide).Operation("ActivetePoster", &PosterHandler::ActivetePoster).Operation("ChangePoster", &PosterHandler::ChangePoster);
+    type.Field("_posterShow", &PosterHandler::_posterShow)
+        .Field("_posterHide", &PosterHandler::_posterHide)
+        .Operation("ActivetePoster", &PosterHandler::ActivetePoster)
+        .Operation("ChangePoster", &PosterHandler::ChangePoster);
 }
 
 void PosterHandler::Start() {
@@ -67,7 +74,10 @@ void PosterHandler::ActivetePoster(int index) {
 }
 
 void QvPhotoMakerController::Describe(Class<QvPhotoMakerController>& type) {
-    type.Field("_backgrounds", &QvPhotoMakerController::_backgrounds).Operation("SwitchLeft", &QvPhotoMakerController::SwitchLeft).Operation("SwitchRight", &QvPhotoMakerController::SwitchRight).Operation("ActivateBG", &QvPhotoMakerController::ActivateBG);
+    type.Field("_backgrounds", &QvPhotoMakerController::_backgrounds)
+        .Operation("SwitchLeft", &QvPhotoMakerController::SwitchLeft)
+        .Operation("SwitchRight", &QvPhotoMakerController::SwitchRight)
+        .Operation("ActivateBG", &QvPhotoMakerController::ActivateBG);
 }
 
 void QvPhotoMakerController::Start() {

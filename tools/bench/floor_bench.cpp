@@ -10,6 +10,7 @@
 #include "engine/device/date_time.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/storage/files.h"
+#include "game/daynight/day_night_controller.h"
 #include "tests/support/temp_dir.h"
 #include "tools/bench/allocations.h"
 #include "tools/driver/driver.h"
@@ -160,6 +161,27 @@ void LoadItems(benchmark::State& state) {
     }
 }
 BENCHMARK(LoadItems)->Arg(500)->Arg(5000)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+/// With every lamp on, as they are at first, a frame by night should cost at most 1.5 times one by day.
+void FloorByNightAgainstDay(benchmark::State& state) {
+    Floor floor;
+    floor.game.Look(static_cast<float>(state.range(0)));
+    const auto drawAndTurnTheSky = [&] {
+        const double milliseconds = floor.game.Render(15).medianMs;
+        DayNightController::Instance()->SwitchayState();
+        floor.game.Wait(5);
+        return milliseconds;
+    };
+    double day = 0;
+    double night = 0;
+    for (auto _ : state) {
+        day += drawAndTurnTheSky();
+        night += drawAndTurnTheSky();
+    }
+    state.counters["night_ms"] = benchmark::Counter(night, benchmark::Counter::kAvgIterations);
+    state.counters["ratio"] = night / day;
+}
+BENCHMARK(FloorByNightAgainstDay)->Arg(-18)->Arg(0)->Arg(18)->Iterations(6)->Unit(benchmark::kSecond);
 
 double PeakMebibytes() {
     std::ifstream status("/proc/self/status");

@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/event_system.h"
+#include "game/daynight/day_night_controller.h"
 #include "tools/driver/driver.h"
 #include "world/characters/character_data.h"
 #include "world/fixtures/room_constructions.h"
@@ -119,6 +120,7 @@ std::optional<Vec2> GameState::TouchPoint(Ref<SceneObject> object) {
 GameState GameState::Read() {
     GameState state;
     state.scene = SceneManager::Active()->Name();
+    if (const auto time = DayNightController::Instance()) state.day = time->IsDay();
     ReadProps(state);
     ReadFixtures(state);
     for (const UiControl& control : EventSystem::Controls())

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/tween/ease.h"
+
+namespace dollhouse {
+
+namespace UI {
+
+/// Trembles about the place where it started.
+class Shake : public Component {
+public:
+    static void Describe(Class<Shake>& type);
+
+protected:
+    void Start() override;
+    void OnDisable() override { Displace({0, 0}); }
+
+private:
+    void Update() override;
+    void Displace(Vec2 offset);
+
+    float shakeAmount = 1;
+    std::optional<Vec2> startingPosition;
+};
+
+}  // namespace UI
+
+/// Moves a value between 0 and 1 towards a target at a steady speed.
+class UniFader : public Component {
+public:
+    static void Describe(Class<UniFader>& type);
+
+    void SetFadeTarget(float value) { _targetValue = Clamp01(value); }
+
+    Event<float> OnValueChange;
+    Event<> OnFadeComplete;
+
+private:
+    void Update() override;
+
+    float _currentValue = 0;
+    float _fadeSpeed = 0;
+    float _targetValue = 0;
+};
+
+/// Starts a list of tweens on one object, all at once.
+class SimpleSceneObjectTweener : public Component {
+public:
+    enum class TransformtaionType { None, Position, Rotation, Scale };
+    friend EnumNames<TransformtaionType> NamesOf(TransformtaionType);
+
+    struct TweenTransformator {
+        static void Describe(Class<TweenTransformator>& type);
+
+        TransformtaionType Transformtaion = TransformtaionType::None;
+        /// Of a rotation only z counts.
+        Vec3 Target{0, 0, 0};
+        float Duration = 0;
+        Ease EaseType = Ease::OutQuad;
+    };
+
+    static void Describe(Class<SimpleSceneObjectTweener>& type);
+
+    void Animate();
+
+private:
+    Ref<Transform> _trans;
+    std::vector<TweenTransformator> _transformators;
+};
+
+/// Asks for smooth motion on a screen that stays lit.
+class FPSSetter : public Component {
+protected:
+    void Awake() override;
+};
+
+}  // namespace dollhouse
