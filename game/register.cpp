@@ -3,6 +3,8 @@
 #include "game/daynight/register.h"
 #include "game/meshes/register.h"
 #include "game/rooms/register.h"
+#include "game/panel/register.h"
+#include "game/quests/register.h"
 #include "world/register.h"
 
 namespace dollhouse {
@@ -12,6 +14,8 @@ void RegisterGame(Registry& registry) {
     RegisterDayNight(registry);
     RegisterMeshes(registry);
     RegisterRooms(registry);
+    RegisterQuests(registry);
+    RegisterPanel(registry);
 }
 
 }  // namespace dollhouse

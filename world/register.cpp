@@ -1,6 +1,7 @@
 #include "world/register.h"
 
 #include "framework/register.h"
+#include "world/bonus/register.h"
 #include "world/camera/register.h"
 #include "world/characters/register.h"
 #include "world/containers/register.h"
@@ -22,6 +23,7 @@ void RegisterWorld(Registry& registry) {
     RegisterCameras(registry);
     RegisterFixtures(registry);
     RegisterSaves(registry);
+    RegisterBonus(registry);
 }
 
 }  // namespace dollhouse

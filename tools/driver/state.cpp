@@ -7,6 +7,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/event_system.h"
 #include "game/daynight/day_night_controller.h"
+#include "game/quests/quest.h"
 #include "tools/driver/driver.h"
 #include "world/characters/character_data.h"
 #include "world/fixtures/room_constructions.h"
@@ -19,6 +20,8 @@ namespace {
 
 /// How far above a place to let an item go.
 constexpr float DropHeight = 0.3f;
+/// How far above its feet a finger holds a character.
+constexpr float CharacterMiddle = 1.5f;
 
 template <class T>
 T Describe(std::int64_t id, const Component& component) {
@@ -91,6 +94,17 @@ void ReadFixtures(GameState& state) {
     }
 }
 
+void ReadQuests(GameState& state) {
+    for (const Ref<Quest>& quest : FindComponents<Quest>()) {
+        GameState::QuestSpot& spot = state.quests.emplace_back();
+        spot.spot = quest->ID();
+        spot.state = quest->IsQuest() ? "running" : quest->IsOpen() ? "open" : "closed";
+        if (const auto item = quest->CurrentItem(); item && !item->isLocked) spot.wanted = item->id;
+        spot.world = quest->GetTransform()->Position();
+        spot.screen = GameState::FreePoint(Vec2(spot.world) + Vec2(0, CharacterMiddle));
+    }
+}
+
 }  // namespace
 
 std::optional<Vec2> GameState::FreePoint(Vec2 world) {
@@ -123,6 +137,7 @@ GameState GameState::Read() {
     if (const auto time = DayNightController::Instance()) state.day = time->IsDay();
     ReadProps(state);
     ReadFixtures(state);
+    ReadQuests(state);
     for (const UiControl& control : EventSystem::Controls())
         state.controls.push_back({control.name, Driver::Flip(control.screen)});
     return state;

@@ -84,8 +84,10 @@ void CameraOrthoFollower2D::Shake(float power) {
 
 Vec3 CameraOrthoFollower2D::CameraBoundControl(Vec3 position) const {
     if (!_moveBound || !ActiveCamera) return position;
+    const Ref<Transform> root = GetTransform()->Parent();
+    const float bottom = _moveBound->y + (root ? root->Position().y : 0);
     return {KeepInside(position.x, ActiveCamera->Aspect() * CurrentZoom(), _moveBound->x, _moveBound->width),
-            KeepInside(position.y, CurrentZoom(), _moveBound->y, _moveBound->height), position.z};
+            KeepInside(position.y, CurrentZoom(), bottom, _moveBound->height), position.z};
 }
 
 void CameraOrthoFollower2D::Update() {

@@ -39,7 +39,7 @@ public:
 
     const std::optional<Rect>& MoveBound() const { return _moveBound; }
     void SetMoveBound(std::optional<Rect> bound) { _moveBound = bound; }
-    /// The nearest position from which the view lies inside the bound.
+    /// The nearest position from which the view lies inside the bound, which goes up and down with the camera's parent.
     Vec3 CameraBoundControl(Vec3 position) const;
 
     void SetCameraShaker(Ref<ICamShaker> shaker) { _cameraShaker = shaker; }

@@ -23,6 +23,7 @@ bool SpeaksOfCharacter(Ref<Object> sender) {
     if (!sender) return false;
     const Object& object = *sender;
     const auto component = sender.As<Component>();
+    if (component && component->HasTag("Player")) return true;
     return ((component ? component->Name() : "") + " (" + TypeName(typeid(object)) + ")").find("Char") !=
            std::string::npos;
 }

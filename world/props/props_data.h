@@ -23,7 +23,7 @@ public:
     /// Carries the tapped item's type id and transform.
     static Event<std::int64_t, Ref<Transform>>& OnTap();
     static Event<>& OnGrab();
-    /// Raised instead of OnGrab when the sender's name or class has "Char" in it.
+    /// Raised instead of OnGrab when the sender is on a character, or its name or class has "Char" in it.
     static Event<>& OnGrabCharacter();
 
     /// Ids are set once: these store a value only while it is 0.

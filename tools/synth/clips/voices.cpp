@@ -37,11 +37,11 @@ void AddVoices(Catalogue& clips) {
         {"dog", {.pitch = 175, .formants = 1, .pace = 0.145, .breath = 0.3, .lilt = 2.2, .growl = 0.3}, "wau"},
     };
     const std::map<std::string, Phrase> phrases = {
-        {"dialog_1", {"ha loo . * la di daa", {2, 6, 1, 3, 5, 2}}},         // Greeting.
-        {"dialog_2", {"* na mu . de bo lii", {1, 0, -1, -1, 0, 9}}},        // Asking.
-        {"dialog_3", {"hi hi ha ha ha . * hee", {8, 6, 4, 2, 4, 7}, 1.3}},  // Laughing.
-        {"dialog_4", {"ooo . * wa buu", {3, 0, 1, -2, -5}, 0.75}},          // Sad.
-        {"dialog_5", {"woau . * * ta daa", {0, 9, 4, 5, 7, 10}, 1.1}},      // Amazed.
+        {"hello", {"ha loo . * la di daa", {2, 6, 1, 3, 5, 2}}},
+        {"question", {"* na mu . de bo lii", {1, 0, -1, -1, 0, 9}}},
+        {"laugh", {"hi hi ha ha ha . * hee", {8, 6, 4, 2, 4, 7}, 1.3}},
+        {"sad", {"ooo . * wa buu", {3, 0, 1, -2, -5}, 0.75}},
+        {"wow", {"woau . * * ta daa", {0, 9, 4, 5, 7, 10}, 1.1}},
         {"grab", {"wii", {0, 5, 8}, 0.8}},
         {"put", {"o pa", {4, 3, -1}, 1.1}},
         {"eat", {"na mu na mu . mmm", {0, -1, 0, -1, 5, 0}, 1.1}},

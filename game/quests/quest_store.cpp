@@ -1,0 +1,133 @@
+#include "game/quests/quest_store.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "engine/device/date_time.h"
+#include "engine/storage/prefs.h"
+
+namespace dollhouse::QuestStore {
+namespace {
+
+std::string Numbered(const char* prefix, int number) {
+    return prefix + std::to_string(number);
+}
+
+template <class Read>
+auto ReadRecord(const std::string& key, Read read) -> std::optional<decltype(read(DataJson()))> {
+    try {
+        return read(DataJson::parse(Prefs::GetString(key)));
+    } catch (const DataJson::exception&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+SpotKeys::SpotKeys(int spot)
+    : id(spot),
+      isQuest(Numbered("IsQuest", spot)),
+      itemCount(Numbered("CountQuest", spot)),
+      found(Numbered("SearchObjectsFound", spot)),
+      lastFind(Numbered("TimeUntilNextQuest", spot)),
+      character(Numbered("CharacterData", spot)),
+      bonus(Numbered("Bonus", spot)),
+      moment(Numbered("Quest", spot)),
+      completed(Numbered("IsActiveQuest", spot)) {}
+
+void SpotKeys::DeleteQuest() const {
+    for (int item = 0; item < ItemsPerQuest; ++item) Prefs::Delete(State(item));
+    for (const std::string& key : {isQuest, itemCount, found, lastFind, character, bonus}) Prefs::Delete(key);
+}
+
+void SpotKeys::DeleteCooldown() const {
+    Prefs::Delete(moment);
+    Prefs::Delete(completed);
+}
+
+int IdList::Count() const {
+    return Prefs::GetInt(countKey);
+}
+
+std::vector<std::int64_t> IdList::Read() const {
+    std::vector<std::int64_t> ids;
+    for (int index = 0; index < Count(); ++index) {
+        const auto id = ReadId(Key(index));
+        if (!id) break;
+        ids.push_back(*id);
+    }
+    return ids;
+}
+
+void IdList::Add(std::int64_t id) const {
+    WriteId(Key(Count()), id);
+    Prefs::SetInt(countKey, Count() + 1);
+}
+
+void IdList::Retain(const std::vector<std::int64_t>& ids) const {
+    const std::vector<std::int64_t> entries = Read();
+    if (std::ssize(entries) != Count()) return;
+    Delete();
+    Prefs::SetInt(countKey, 0);
+    for (std::int64_t entry : entries) {
+        if (std::ranges::find(ids, entry) != ids.end()) Add(entry);
+    }
+}
+
+void IdList::Delete() const {
+    for (int index = 0; index < SpotCount * ItemsPerQuest || Prefs::Has(Key(index)); ++index) Prefs::Delete(Key(index));
+    Prefs::Delete(countKey);
+}
+
+void ReleaseUnclaimed() {
+    std::vector<std::int64_t> items;
+    std::vector<std::int64_t> characters;
+    for (int spot = 0; spot < SpotCount; ++spot) {
+        const SpotKeys keys(spot);
+        if (Prefs::GetInt(keys.isQuest) == 0) continue;
+        if (const auto character = ReadId(keys.character)) characters.push_back(*character);
+        for (int item = 0; item < ItemsPerQuest; ++item) {
+            if (const auto state = ReadState(keys.State(item))) items.push_back(state->id);
+        }
+    }
+    Items.Retain(items);
+    Characters.Retain(characters);
+}
+
+void WriteId(const std::string& key, std::int64_t id) {
+    Prefs::SetString(key, DataJson{{"ID", id}}.dump());
+}
+
+std::optional<std::int64_t> ReadId(const std::string& key) {
+    return ReadRecord(key, [](const DataJson& record) { return record.at("ID").get<std::int64_t>(); });
+}
+
+void WriteState(const std::string& key, const QuestItem& item) {
+    const DataJson record{{"nameScene", item.nameScene},
+                          {"isComplete", item.isComplete},
+                          {"isLocked", item.isLocked},
+                          {"id", item.id},
+                          {"nameItem", item.nameItem}};
+    Prefs::SetString(key, record.dump());
+}
+
+std::optional<QuestItem> ReadState(const std::string& key) {
+    return ReadRecord(key, [](const DataJson& record) {
+        return QuestItem{record.value("nameScene", ""), record.at("id").get<std::int64_t>(),
+                         record.value("nameItem", ""), record.at("isComplete").get<bool>(),
+                         record.at("isLocked").get<bool>()};
+    });
+}
+
+void WriteNow(const std::string& key) {
+    Prefs::SetString(key, DateTime::Now().ToString());
+}
+
+std::optional<double> SecondsSince(const std::string& key) {
+    if (!Prefs::Has(key)) return std::nullopt;
+    const auto date = DateTime::Parse(Prefs::GetString(key));
+    if (!date) return std::numeric_limits<double>::infinity();
+    return std::chrono::duration<double>(Clock::Now() - date->Moment()).count();
+}
+
+}  // namespace dollhouse::QuestStore

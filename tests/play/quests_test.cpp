@@ -1,0 +1,298 @@
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/strings.h"
+#include "engine/render/camera.h"
+#include "engine/storage/files.h"
+#include "engine/storage/prefs.h"
+#include "engine/ui/image.h"
+#include "game/panel/character_panel.h"
+#include "game/quests/dialog_handler.h"
+#include "game/quests/quest.h"
+#include "game/quests/quest_reset.h"
+#include "tests/play/play_test.h"
+#include "world/bonus/bonus_files.h"
+#include "world/bonus/bonus_row.h"
+#include "world/registry/scene_characters_controller.h"
+#include "world/registry/scene_props_controller.h"
+
+namespace dollhouse {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr const char* Floor = "TestQuests";
+constexpr std::int64_t FoxKid = 110;
+constexpr std::int64_t RabbitKid = 130;
+
+class QuestTest : public PlayTest {
+protected:
+    void SetUp() override {
+        Launch(Floor);
+        for (float x = 12; const char* item : {"dishes/teapot", "toys/beach_ball", "home/piggy_bank", "study/camera"})
+            Spawn(item, {x += 2, -4});
+    }
+
+    static GameState::QuestSpot Spot(int index = 0) { return GameState::Read().quests.at(index); }
+    static Ref<QvCharacterData> Character(std::int64_t id) {
+        return QvSceneCharactersPropsController::Instance()->CreateOrGetCharacter(id);
+    }
+    static Ref<QvCharacterPanelController> Panel() { return FindComponent<QvCharacterPanelController>(); }
+    static std::vector<Ref<QvPropsData>> Waiting() { return Panel()->BonusRow()->GetAllContainedProps(); }
+    static std::vector<std::int64_t> Listed(const std::string& path) { return BonusFiles::Read(path).value(); }
+
+    void OpenPanel() {
+        TapControl("character-panel");
+        game->Wait(1);
+    }
+
+    /// Drags something out of the open panel, which closes under the finger, and lets it go at a pixel.
+    void TakeOut(Ref<QvPropsData> thing, Vec2 to) {
+        for (int tries = 0; tries < 2 && !GameState::TouchPoint(thing->GetObject()); ++tries) {
+            TapControl(thing->GetTransform()->Position().x < Camera::Main()->GetTransform()->Position().x
+                           ? "panel-left"
+                           : "panel-right");
+            game->Wait(1.5);
+        }
+        game->Drag(GameState::TouchPoint(thing->GetObject()).value(), to, 1.2);
+        game->Wait(2);
+    }
+
+    void PutOnSpot(std::int64_t character, int spot = 0) {
+        game->Look(0);
+        const Vec2 at = Spot(spot).screen.value();
+        OpenPanel();
+        TakeOut(Character(character), at);
+        game->Wait(1.5);
+    }
+
+    void StartQuest() {
+        PutOnSpot(FoxKid);
+        TapControl("start-quest");
+        game->Wait(1);
+    }
+
+    void TapType(std::int64_t type) {
+        for (const Ref<QvPropsData>& item : QvScenePropsController::Instance()->GetAllProps()) {
+            if (item->PropsTypeID() == type) return game->Tap(Reach(item->GetObject()));
+        }
+        FAIL() << "nothing of type " << type;
+    }
+
+    void FindNext() {
+        ASSERT_TRUE(game->WaitUntil([] { return Spot().wanted.has_value(); }, 11));
+        TapType(*Spot().wanted);
+        ASSERT_FALSE(Spot().wanted);
+    }
+
+    void Visit(const char* scene) {
+        game->Go(scene);
+        game->Wait(1.5);
+    }
+};
+
+TEST_F(QuestTest, IsPlayedFromTheSpotToTheBonusInTheRoom) {
+    PutOnSpot(FoxKid);
+    ASSERT_EQ(Spot().state, "running");
+    const QuestItemList items = FindComponent<Quest>()->Items();
+    ASSERT_THAT(items, SizeIs(3));
+    for (int i = 0; i < 3; ++i) {
+        const auto shown = SceneObject::Find("Floor/Quests/Screens/StartCard/Plate" + std::to_string(i + 1) + "/Item");
+        EXPECT_EQ(shown->GetComponent<Image>()->GetSprite(), GetPropSpriteOnID(items[i]->id));
+    }
+    TapControl("start-quest");
+    game->Wait(1);
+    EXPECT_FALSE(Character(FoxKid)->IsDetectable());
+
+    TapType(items[1]->id);
+    EXPECT_EQ(Spot().wanted, items[0]->id);
+    FindNext();
+    EXPECT_GT(Camera::Main()->GetTransform()->Position().x, 10);
+    game->Wait(5);
+    EXPECT_NEAR(Camera::Main()->GetTransform()->Position().x, Spot().world.x, 1) << "the very first find pans";
+    TapType(items[1]->id);
+    EXPECT_FALSE(items[1]->isComplete) << "it is still locked";
+    FindNext();
+    game->Wait(5);
+    EXPECT_GT(Camera::Main()->GetTransform()->Position().x, 10) << "later finds do not";
+    FindNext();
+    game->Wait(2);
+    TapControl("complete-quest");
+    game->Wait(2);
+    EXPECT_EQ(Spot().state, "closed");
+    EXPECT_TRUE(Character(FoxKid)->IsDetectable());
+
+    ASSERT_THAT(Waiting(), SizeIs(1));
+    const Ref<QvPropsData> bonus = Waiting().front();
+    EXPECT_THAT(Listed(BonusFiles::WaitingPath()), ElementsAre(bonus->PropsTypeID()));
+    OpenPanel();
+    TapControl("bonus-page");
+    game->Wait(0.5);
+    TakeOut(bonus, {500, 560});
+    EXPECT_EQ(HolderOf(bonus)->Name(), "Ground");
+    EXPECT_THAT(Listed(BonusFiles::WaitingPath()), IsEmpty());
+
+    game->Wait(45);
+    EXPECT_EQ(Spot().state, "closed");
+    game->Wait(15);
+    EXPECT_EQ(Spot().state, "open");
+}
+
+class InterruptedQuestTest : public QuestTest, public testing::WithParamInterface<bool> {
+protected:
+    void Interrupt() {
+        if (GetParam()) return Launch(Floor);
+        Visit("TestFloor");
+        Visit(Floor);
+    }
+};
+
+TEST_P(InterruptedQuestTest, GoesOnAfterEveryStepAndPaysOnce) {
+    PutOnSpot(FoxKid);
+    const auto first = Spot().wanted;
+    Interrupt();
+    EXPECT_EQ(Spot().wanted, first);
+    EXPECT_FALSE(Character(FoxKid)->IsDetectable());
+    for (int found = 0; found < 3; ++found) {
+        ASSERT_TRUE(game->WaitUntil([] { return Spot().wanted.has_value(); }, 11));
+        Interrupt();
+        FindNext();
+        Interrupt();
+    }
+    Interrupt();
+    EXPECT_EQ(Spot().state, "closed");
+    EXPECT_TRUE(Character(FoxKid)->IsDetectable());
+    ASSERT_THAT(Waiting(), SizeIs(1));
+    EXPECT_THAT(ItemsNamed(Waiting().front()->Name()), SizeIs(1));
+    EXPECT_THAT(Listed(BonusFiles::WaitingPath()), SizeIs(1));
+    EXPECT_THAT(Listed(BonusFiles::EarnedPath()), SizeIs(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(By, InterruptedQuestTest, testing::Bool(),
+                         [](const auto& each) { return each.param ? "Restart" : "Visit"; });
+
+TEST_F(QuestTest, WithTooFewFreeItemsNoQuestStartsAndABoundCharacterIsOnNoOtherFloor) {
+    StartQuest();
+    PutOnSpot(RabbitKid, 1);
+    EXPECT_EQ(Spot(1).state, "open");
+    EXPECT_TRUE(Character(RabbitKid)->IsDetectable());
+
+    Visit("TestFloor");
+    EXPECT_FALSE(Character(FoxKid)->GetObject()->IsActiveInHierarchy());
+    EXPECT_TRUE(Character(RabbitKid)->GetObject()->IsActiveInHierarchy());
+}
+
+TEST_F(QuestTest, CanBeGivenUpWhileTheGuideRuns) {
+    StartQuest();
+    FindNext();
+    TapControl("edit-quests");
+    game->Wait(0.6);
+    TapControl("remove-quest");
+    game->Wait(6);
+    EXPECT_EQ(Spot().state, "closed");
+    EXPECT_TRUE(Character(FoxKid)->IsDetectable());
+    EXPECT_THAT(Waiting(), IsEmpty());
+
+    Prefs::SetString("Quest16", "the first of June");
+    game->Step();
+    EXPECT_EQ(Spot().state, "open");
+}
+
+TEST_F(QuestTest, OneThatCannotBeRestoredFreesItsSpotItemsAndCharacter) {
+    for (const char* lost : {"StateOfQuest161", "CharacterData16"}) {
+        SCOPED_TRACE(lost);
+        Summon("fox_kid", {-4, -4.2f});
+        ASSERT_TRUE(game->WaitUntil([] { return Spot().state == "running"; }));
+        Visit("TestFloor");
+        Prefs::Delete(lost);
+        Visit(Floor);
+        EXPECT_EQ(Spot().state, "open");
+        EXPECT_TRUE(Character(FoxKid)->IsDetectable());
+        EXPECT_THAT(QuestStore::Items.Read(), IsEmpty());
+        EXPECT_THAT(QuestStore::Characters.Read(), IsEmpty());
+    }
+}
+
+TEST_F(QuestTest, TheResetForgetsQuestsAndReturnsEarnedBonuses) {
+    StartQuest();
+    Visit("TestFloor");
+    Files::Replace(BonusFiles::WaitingPath(), "4003;");
+    Files::Remove(BonusFiles::EarnedPath());
+    FindComponent<ClearQuestDatabase>()->ClearDataBase();
+    EXPECT_EQ(Files::Read(BonusFiles::WaitingPath()), "4003;") << "the earned ones could not be read";
+    for (const char* key : {"IsQuest16", "StateOfQuest162", "Quest16", "ItemOfQuest2", "CharacterCompletesAQuest0"})
+        EXPECT_FALSE(Prefs::Has(key)) << key;
+
+    Files::Replace(BonusFiles::EarnedPath(), "4001;\r\nabc;\n4002;\n");
+    FindComponent<ClearQuestDatabase>()->ClearDataBase();
+    Visit(Floor);
+    Launch(Floor);
+    EXPECT_EQ(Spot().state, "open");
+    EXPECT_THAT(Waiting(), SizeIs(2)) << "the id without a template is skipped";
+    EXPECT_EQ(Files::Read(BonusFiles::WaitingPath()), "4001;\n0;\n4002;") << "a rebuild does not write";
+}
+
+TEST_F(QuestTest, ThePanelCarriesACharacterAndItsCapToAnotherFloor) {
+    const auto fox = Summon("fox_kid", {-8, -4.2f});
+    const auto cap = Spawn("caps/cap_crown", {-11, -4});
+    Carry(cap, Vec2(fox->GetTransform()->Position()) + Vec2(0, 2.6f));
+    const std::int64_t head = HolderOf(cap)->ContainerID();
+    ASSERT_TRUE(cap->GetTransform()->IsChildOf(fox->GetTransform()));
+
+    game->Look(-8);
+    OpenPanel();
+    game->Drag(Driver::WorldToScreen(Vec2(fox->GetTransform()->Position()) + Vec2(0, 1)), {640, 620});
+    game->Wait(1.5);
+    ASSERT_TRUE(fox->isContainer);
+
+    Visit("TestFloor");
+    OpenPanel();
+    TakeOut(Character(FoxKid), {640, 560});
+    EXPECT_FALSE(Panel()->IsActiveCharacterPanel());
+    EXPECT_EQ(Character(FoxKid)->StandOnSceneName(), "TestFloor");
+    EXPECT_EQ(HolderOf(ItemsNamed("cap_crown").at(0))->ContainerID(), head);
+    Visit(Floor);
+    EXPECT_TRUE(Character(FoxKid)->isContainer);
+}
+
+TEST_F(QuestTest, ACharacterIsNotLostInTheBonusRow) {
+    const auto fox = Summon("fox_kid", {-8, -4.2f});
+    OpenPanel();
+    TapControl("bonus-page");
+    EXPECT_TRUE(Panel()->BonusRow()->ContainObject(fox));
+    EXPECT_THAT(Waiting(), IsEmpty());
+    Launch(Floor);
+    EXPECT_TRUE(Character(FoxKid)->isContainer);
+}
+
+TEST_F(QuestTest, TappingACharacterOpensItsFiveClips) {
+    const auto fox = Summon("fox_kid", {-8, -4.2f});
+    game->Tap(Reach(fox->GetObject()));
+    const auto voice = FindComponent<DialogHandler>()->GetComponent<AudioSource>();
+    std::vector<std::string> heard;
+    for (int button = 1; button <= 5; ++button) {
+        TapControl("dialog-" + std::to_string(button));
+        EXPECT_TRUE(voice->IsPlaying());
+        heard.push_back(ReplaceAll(voice->Clip()->Path(), "voices/fox_kid/", ""));
+    }
+    EXPECT_THAT(heard, testing::UnorderedElementsAre("hello", "question", "laugh", "sad", "wow"));
+    game->Tap(Reach(fox->GetObject()));
+    EXPECT_FALSE(Control("dialog-1"));
+}
+
+TEST_F(QuestTest, TheBonusBoxKeepsAThingUntilItsIconIsDraggedOut) {
+    EXPECT_EQ(HolderOf(Spawn("home/keys", {0, -1}))->Name(), "Inside");
+    Launch(Floor);
+    game->Tap(Reach(SceneObject::Find("BonusBox")));
+    game->Wait(1);
+    const auto icon = SceneObject::Find("Floor/Quests/Screens/BonusPanel/BonusIcon");
+    game->Drag(Driver::Flip(Vec2(icon->GetTransform()->Position())), {200, 500});
+    game->Wait(2);
+    ASSERT_THAT(ItemsNamed("keys"), SizeIs(1));
+    EXPECT_EQ(HolderOf(ItemsNamed("keys").front())->Name(), "Ground");
+    EXPECT_FALSE(Control("close-bonus-panel"));
+}
+
+}  // namespace
+}  // namespace dollhouse
