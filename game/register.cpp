@@ -2,9 +2,9 @@
 
 #include "game/daynight/register.h"
 #include "game/meshes/register.h"
-#include "game/rooms/register.h"
 #include "game/panel/register.h"
 #include "game/quests/register.h"
+#include "game/rooms/register.h"
 #include "world/register.h"
 
 namespace dollhouse {
