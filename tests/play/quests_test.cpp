@@ -1,17 +1,22 @@
+#include <set>
+#include "engine/assets/resources.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/strings.h"
+#include "engine/device/date_time.h"
 #include "engine/render/camera.h"
 #include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/image.h"
 #include "game/panel/character_panel.h"
+#include "game/panel/character_slots.h"
 #include "game/quests/dialog_handler.h"
 #include "game/quests/quest.h"
 #include "game/quests/quest_reset.h"
 #include "tests/play/play_test.h"
 #include "world/bonus/bonus_files.h"
 #include "world/bonus/bonus_row.h"
+#include "world/props/food.h"
 #include "world/registry/scene_characters_controller.h"
 #include "world/registry/scene_props_controller.h"
 
@@ -292,6 +297,60 @@ TEST_F(QuestTest, TheBonusBoxKeepsAThingUntilItsIconIsDraggedOut) {
     ASSERT_THAT(ItemsNamed("keys"), SizeIs(1));
     EXPECT_EQ(HolderOf(ItemsNamed("keys").front())->Name(), "Ground");
     EXPECT_FALSE(Control("close-bonus-panel"));
+}
+
+TEST_F(QuestTest, ASpotStaysClosedForAMinuteUnlessTheClockWentFarBack) {
+    const auto quest = FindComponent<Quest>();
+    for (const auto& [age, closed] : {std::pair{58, true}, {60, false}, {-30, true}, {-2 * 24 * 3600, false}}) {
+        Prefs::SetString("Quest16", DateTime::From(Clock::Now() - std::chrono::seconds(age)).ToString());
+        EXPECT_EQ(quest->IsGetTimeInGame(), closed) << age;
+    }
+}
+
+TEST_F(QuestTest, InstantSpotsAndFixedSlotsWork) {
+    folder.Write("assets/scenes/Fixed.json", R"({"objects": [
+      {"template": "floor/floor", "with": {"scene": "TestQuests", "id": 920000}},
+      {"template": "quests/spot", "position": [-6, -4.2], "with": {"id": 16},
+       "overrides": {"Trigger": {"components": {"CollisionHandler": {"_questActivationTime": 0}}}}},
+      {"name": "Rack", "components": {"QvCharacterSlotsContainer": {"_canContain": true, "_charSlots": ["A", "B"]}},
+       "children": [{"template": "panel/character_slot", "name": "A", "position": [2, 0]},
+                    {"template": "panel/character_slot", "name": "B", "position": [6, 0]}]}]})");
+    Launch("Fixed");
+    Summon("fox_kid", {-6, -4.2f});
+    EXPECT_EQ(Spot().state, "running");
+
+    const auto rack = FindComponent<QvCharacterSlotsContainer>();
+    const auto cat = Summon("cat_kid", {7, -4});
+    const auto dog = Summon("dog_kid", {9, -4});
+    EXPECT_EQ(rack->GetContainPoint(cat).x, 6);
+    for (const auto& character : {cat, dog}) {
+        character->Grab(character, &UncheckedArgs);
+        EXPECT_TRUE(rack->ContainObject(character));
+    }
+    EXPECT_FALSE(rack->ContainObject(Character(RabbitKid)));
+    cat->Grab(cat, &UncheckedArgs);
+    EXPECT_EQ(rack->GetNearSlot(dog)->Name(), "B");
+    EXPECT_EQ(cat->StandOnSceneName(), Floor);
+}
+
+TEST_F(PlayTest, EveryFloorsQuestsHaveTheirOwnSpotsAndAskForThingsThatAreThereAndLast) {
+    Launch(Floor);
+    std::set<int> ids;
+    for (const std::string& scene : Resources::List("settings/quests", ".json")) {
+        if (scene == Floor) continue;
+        SCOPED_TRACE(scene);
+        Launch(scene);
+        EXPECT_THAT(FindComponents<Quest>(), SizeIs(2));
+        for (const Ref<Quest>& spot : FindComponents<Quest>())
+            EXPECT_TRUE(ids.insert(spot->ID()).second && spot->ID() < QuestStore::SpotCount) << spot->ID();
+        const auto database = Resources::Load<QuestItemDatabase>(scene);
+        EXPECT_GE(database->GetQuestions().size(), 12u);
+        for (const auto& item : database->GetQuestions()) {
+            EXPECT_THAT(ItemsNamed(item->nameItem), testing::Not(IsEmpty())) << item->nameItem;
+            EXPECT_FALSE(PropsTemplateOf(item->id)->GetComponent<IEatenComponent>()) << item->nameItem;
+            EXPECT_TRUE(GetPropSpriteOnID(item->id)) << item->nameItem;
+        }
+    }
 }
 
 }  // namespace
