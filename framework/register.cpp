@@ -3,6 +3,7 @@
 #include "framework/core/register.h"
 #include "framework/services/scenes/register.h"
 #include "platform/register.h"
+#include "framework/core/ui/register.h"
 
 namespace dollhouse {
 
@@ -10,6 +11,7 @@ void RegisterFramework(Registry& registry) {
     RegisterPlatform(registry);
     RegisterFrameworkCore(registry);
     RegisterScenes(registry);
+    RegisterCoreUi(registry);
 }
 
 }  // namespace dollhouse

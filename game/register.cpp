@@ -6,6 +6,8 @@
 #include "game/quests/register.h"
 #include "game/rooms/register.h"
 #include "world/register.h"
+#include "game/widgets/register.h"
+#include "game/flow/register.h"
 
 namespace dollhouse {
 
@@ -16,6 +18,8 @@ void RegisterGame(Registry& registry) {
     RegisterRooms(registry);
     RegisterQuests(registry);
     RegisterPanel(registry);
+    RegisterWidgets(registry);
+    RegisterFlow(registry);
 }
 
 }  // namespace dollhouse
