@@ -44,6 +44,9 @@ public:
     }
 
 protected:
+    /// For a service whose newest object takes over from the one before.
+    static void SetInstance(Ref<T> instance) { *agent = instance; }
+
     void Awake() override {
         if (Instance()) {
             SetEnabled(false);

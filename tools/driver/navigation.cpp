@@ -1,14 +1,37 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/transform.h"
+#include "framework/core/ui/service_fade.h"
+#include "game/flow/scene_loader.h"
 #include "tools/driver/driver.h"
+#include "world/saves/scene_initializer.h"
 #include "world/camera/camera_transformer.h"
 
 namespace dollhouse {
 
+namespace {
+
+constexpr double TransitionTimeout = 60;
+
+/// No transition runs, its cover is gone, and a floor has been restored.
+bool IsSettled() {
+    const auto cover = ServiceFade::Instance();
+    if (SceneLoader::IsLoadingLevel() || (cover && cover->GetObject()->IsActiveSelf())) return false;
+    const auto floor = FindComponent<QvSceneInitializer>();
+    return !floor || floor->HasStarted();
+}
+
+}  // namespace
+
 void Driver::Go(std::string_view scene) {
-    SceneManager::LoadNow(scene);
-    Step();
+    const std::string name(scene);
+    if (!SceneManager::Exists(name)) throw std::runtime_error("there is no scene " + name);
+    WaitUntil(IsSettled, TransitionTimeout);
+    const Ref<Scene> left = SceneManager::Active();
+    SceneLoader::SwitchToScene(name);
+    if (!WaitUntil(IsSettled, TransitionTimeout) || SceneManager::Active() == left) {
+        throw std::runtime_error("the transition to " + name + " failed");
+    }
 }
 
 void Driver::Look(float x) {

@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/camera.h"
+#include "engine/ui/event_system.h"
+#include "framework/core/ads_interop.h"
+#include "framework/core/pause_manager.h"
+#include "framework/core/ui/back_key_panels.h"
+#include "framework/core/ui/service_fade.h"
+#include "framework/core/ui/warning_panel.h"
+#include "framework/register.h"
+#include "tests/support/test_app.h"
+
+namespace dollhouse {
+
+namespace {
+
+struct View : Object, IOrderedView {
+    void OnVisibilityChanged(bool now) override {
+        if (throws) throw std::runtime_error("broken");
+        visible = now;
+    }
+
+    bool visible = false;
+    bool throws = false;
+};
+
+class Panels : public testing::Test {
+protected:
+    void Tap(std::string_view control) {
+        for (const UiControl& found : EventSystem::Controls()) {
+            if (found.name != control) continue;
+            Input::PushPointer({PointerPhase::Down, 0, found.screen});
+            Input::PushPointer({PointerPhase::Up, 0, found.screen});
+            return app.Step();
+        }
+        FAIL() << "no control " << control;
+    }
+
+    void Escape() {
+        Input::PushKey(Key::Escape);
+        app.Run(0.7f);
+    }
+
+    Ref<DialoguePanel> LoadDialogue(const std::string& kind, const std::string& fields = "") {
+        app.LoadScene(R"([{"name": "Dialogue", "components": {"Canvas": {}, ")" + kind + R"(": {"pannel": "Card", "blocker": "Blocker")" + fields + R"(}}, "children": [
+            {"name": "Blocker", "components": {"RectTransform": {"stretch": "both"}, "Image": {}}},
+            {"name": "Card", "components": {"RectTransform": {}}}]}])");
+        app.Step();
+        return Named<DialoguePanel>("Dialogue");
+    }
+
+    TestApp app{RegisterFramework};
+};
+
+TEST_F(Panels, OnlyTheTopTierShowsAndNothingUnderAnAdvertisement) {
+    View low, high, equal;
+    OrderedViewsManager::AddView(&high, 5);
+    OrderedViewsManager::AddView(&low, 2);
+    OrderedViewsManager::AddView(&equal, 5);
+    EXPECT_TRUE(high.visible && equal.visible && !low.visible);
+
+    AdsInterop::SetFullscreenAdVisible(true);
+    EXPECT_FALSE(high.visible || equal.visible);
+    AdsInterop::SetFullscreenAdVisible(false);
+    OrderedViewsManager::AddView(&low);
+    EXPECT_TRUE(low.visible && !high.visible);
+    OrderedViewsManager::RemoveView(&low);
+    EXPECT_TRUE(high.visible && equal.visible);
+}
+
+TEST_F(Panels, LostAndThrowingViewsAreDropped) {
+    View kept, broken;
+    broken.throws = true;
+    OrderedViewsManager::AddView(&kept);
+    {
+        View lost;
+        OrderedViewsManager::AddView(&lost);
+    }
+    OrderedViewsManager::AddView(&broken);
+    EXPECT_TRUE(kept.visible);
+    EXPECT_EQ(OrderedViewsManager::nodes().size(), 1u);
+    EXPECT_TRUE(app.Logged("was removed from memory"));
+}
+
+TEST_F(Panels, ADialogueOpenedUnderAHigherViewClosesAgain) {
+    const auto dialogue = LoadDialogue("DialoguePanel", R"(, "contains_external_links": true, "order_of_view": 1)");
+    View above;
+    OrderedViewsManager::AddView(&above, 9);
+    dialogue->ShowPannel(true);
+    app.Run(0.5f);
+    EXPECT_FALSE(SceneObject::Find("Dialogue/Blocker"));
+    EXPECT_EQ(OrderedViewsManager::nodes().size(), 1u);
+}
+
+TEST_F(Panels, ThePausePanelFollowsTheBackKeyAndItsBlockerResumes) {
+    LoadDialogue("PausePanel");
+    Escape();
+    EXPECT_TRUE(PauseManager::IsPaused());
+    EXPECT_EQ(Named<Transform>("Dialogue/Card")->LocalScale(), Vec2(1));
+    Tap("Blocker");
+    app.Run(0.5f);
+    EXPECT_FALSE(PauseManager::IsPaused());
+    EXPECT_FALSE(SceneObject::Find("Dialogue/Card"));
+}
+
+TEST_F(Panels, TheBackKeyAsksBeforeQuitting) {
+    app.LoadScene(R"([{"name": "Menu", "components": {"QuitMenu": {}}}])");
+    Escape();
+    Tap("cancel");
+    app.Run(0.7f);
+    EXPECT_FALSE(FindComponent<WarningPanel>());
+    EXPECT_FALSE(Application::IsQuitRequested());
+    Escape();
+    Tap("accept");
+    EXPECT_TRUE(Application::IsQuitRequested());
+}
+
+TEST_F(Panels, HideClosesTheNewestWarningAndADelayRunsWhilePaused) {
+    PauseManager::SetPause(true);
+    const auto older = WarningPanel::Show("one")->HideMessage(2);
+    const auto newer = WarningPanel::ShowNoConnection()->SetEndlessProgress(true);
+    WarningPanel::Hide();
+    app.Run(1);
+    EXPECT_TRUE(older && !newer);
+    app.Run(2);
+    EXPECT_FALSE(older);
+    EXPECT_EQ(app.Problems(), std::vector<std::string>());
+}
+
+TEST_F(Panels, AnInterruptedFadeCallsBackBeforeTheNextOne) {
+    std::string calls;
+    ServiceFade::FadeScreen(1, 1, [&] { calls += "dark "; });
+    app.Run(0.5f);
+    ServiceFade::FadeScreen(0, 1, [&] { calls += "clear"; });
+    EXPECT_EQ(calls, "dark ");
+    app.Run(1.2f);
+    EXPECT_EQ(calls, "dark clear");
+    EXPECT_FALSE(ServiceFade::Instance()->GetObject()->IsActiveSelf());
+}
+
+TEST(ScreenLayout, TheCameraFitsTheScreenAndObjectsKeepToItsEdges) {
+    const struct {
+        int width, height;
+        float size;
+    } cases[] = {{1280, 720, 5}, {1280, 800, 5.556f}, {1440, 720, 4.706f}, {1280, 1024, 5}};
+    for (const auto& [width, height, size] : cases) {
+        TestApp app(RegisterFramework, TestApp::Later());
+        app.options.width = width;
+        app.options.height = height;
+        app.Launch();
+        app.LoadScene(R"([{"name": "Eye", "components": {"Camera": {}, "SmartAspectRatio": {}}},
+            {"name": "Sign", "components": {"Alignment": {"hAlign": "right", "vAlign": "top", "xOffset": -1}}}])");
+        const Vec3 sign = Named<Transform>("Sign")->Position();
+        EXPECT_NEAR(sign.y, size, 0.01) << width << "x" << height;
+        EXPECT_NEAR(sign.x, size * width / height - 1, 0.01);
+    }
+}
+
+}  // namespace
+
+}  // namespace dollhouse
