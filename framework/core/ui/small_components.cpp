@@ -1,6 +1,7 @@
 #include "framework/core/ui/small_components.h"
 
 #include "engine/assets/class.h"
+#include "engine/core/log.h"
 #include "engine/device/device.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/transform.h"
