@@ -1,9 +1,9 @@
 #include "framework/register.h"
 
 #include "framework/core/register.h"
+#include "framework/core/ui/register.h"
 #include "framework/services/scenes/register.h"
 #include "platform/register.h"
-#include "framework/core/ui/register.h"
 
 namespace dollhouse {
 

@@ -1,13 +1,13 @@
 #include "game/register.h"
 
 #include "game/daynight/register.h"
+#include "game/flow/register.h"
 #include "game/meshes/register.h"
 #include "game/panel/register.h"
 #include "game/quests/register.h"
 #include "game/rooms/register.h"
-#include "world/register.h"
 #include "game/widgets/register.h"
-#include "game/flow/register.h"
+#include "world/register.h"
 
 namespace dollhouse {
 

@@ -6,7 +6,13 @@
 namespace dollhouse {
 
 void ButtonClickLoader::Describe(Class<ButtonClickLoader>& type) {
-    type.Field("_loadingImage", &ButtonClickLoader::_loadingImage).Field("_loadingSlider", &ButtonClickLoader::_loadingSlider).Field("_loadingBar", &ButtonClickLoader::_loadingBar).Field("onTouchDown", &ButtonClickLoader::onTouchDown).Field("onTouchUp", &ButtonClickLoader::onTouchUp).Field("onClick", &ButtonClickLoader::onClick).Field("_timeToClick", &ButtonClickLoader::_timeToClick);
+    type.Field("_loadingImage", &ButtonClickLoader::_loadingImage)
+        .Field("_loadingSlider", &ButtonClickLoader::_loadingSlider)
+        .Field("_loadingBar", &ButtonClickLoader::_loadingBar)
+        .Field("onTouchDown", &ButtonClickLoader::onTouchDown)
+        .Field("onTouchUp", &ButtonClickLoader::onTouchUp)
+        .Field("onClick", &ButtonClickLoader::onClick)
+        .Field("_timeToClick", &ButtonClickLoader::_timeToClick);
 }
 
 void ButtonClickLoader::OnPointerDown(const PointerEventData&) {

@@ -8,7 +8,9 @@ void SceneDelayStarter::DelayEvent::Describe(Class<DelayEvent>& type) {
     type.Field("_framesDelay", &DelayEvent::_framesDelay).Field("OnDelayEvent", &DelayEvent::OnDelayEvent);
 }
 
-void SceneDelayStarter::Describe(Class<SceneDelayStarter>& type) { type.Field("_events", &SceneDelayStarter::_events); }
+void SceneDelayStarter::Describe(Class<SceneDelayStarter>& type) {
+    type.Field("_events", &SceneDelayStarter::_events);
+}
 
 Routine SceneDelayStarter::CountFrames() {
     int last = 1;
@@ -22,7 +24,8 @@ Routine SceneDelayStarter::CountFrames() {
 }
 
 void SceneDelayStarterS::Describe(Class<SceneDelayStarterS>& type) {
-    type.Field("_secondDelay", &SceneDelayStarterS::_secondDelay).Field("OnDelayEvent", &SceneDelayStarterS::OnDelayEvent);
+    type.Field("_secondDelay", &SceneDelayStarterS::_secondDelay)
+        .Field("OnDelayEvent", &SceneDelayStarterS::OnDelayEvent);
 }
 
 Routine SceneDelayStarterS::CountSeconds() {

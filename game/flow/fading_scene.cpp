@@ -6,7 +6,15 @@
 namespace dollhouse {
 
 void FadingScene::Describe(Class<FadingScene>& type) {
-    type.Field("_spriteObjects", &FadingScene::_spriteObjects).Field("_durationIn", &FadingScene::_durationIn).Field("_durationOut", &FadingScene::_durationOut).Field("_invertedFadeValue", &FadingScene::_invertedFadeValue).Field("FadeInComplete", &FadingScene::FadeInComplete).Field("FadeOutComplete", &FadingScene::FadeOutComplete).Field("OnFadeValueChange", &FadingScene::OnFadeValueChange).Operation("FadeIn", &FadingScene::FadeIn).Operation("FadeOut", &FadingScene::FadeOut);
+    type.Field("_spriteObjects", &FadingScene::_spriteObjects)
+        .Field("_durationIn", &FadingScene::_durationIn)
+        .Field("_durationOut", &FadingScene::_durationOut)
+        .Field("_invertedFadeValue", &FadingScene::_invertedFadeValue)
+        .Field("FadeInComplete", &FadingScene::FadeInComplete)
+        .Field("FadeOutComplete", &FadingScene::FadeOutComplete)
+        .Field("OnFadeValueChange", &FadingScene::OnFadeValueChange)
+        .Operation("FadeIn", &FadingScene::FadeIn)
+        .Operation("FadeOut", &FadingScene::FadeOut);
 }
 
 void FadingScene::Begin(bool covering) {

@@ -13,7 +13,9 @@ constinit RunLocal<Event<>> switchScene;
 }  // namespace
 
 void GoToSceneButton::Describe(Class<GoToSceneButton>& type) {
-    type.Field("safeTarget", &GoToSceneButton::safeTarget).Field("resetGameMode", &GoToSceneButton::resetGameMode).Field("target", &GoToSceneButton::target);
+    type.Field("safeTarget", &GoToSceneButton::safeTarget)
+        .Field("resetGameMode", &GoToSceneButton::resetGameMode)
+        .Field("target", &GoToSceneButton::target);
 }
 
 void GoToSceneButton::Click(const PointerEventData&) {
@@ -21,24 +23,34 @@ void GoToSceneButton::Click(const PointerEventData&) {
     SceneLoader::SwitchToScene(safeTarget.empty() ? SceneName(target) : safeTarget);
 }
 
-void GoToSceneButtonNew::Describe(Class<GoToSceneButtonNew>& type) { type.Operation("ClickSimulate", &GoToSceneButtonNew::ClickSimulate); }
+void GoToSceneButtonNew::Describe(Class<GoToSceneButtonNew>& type) {
+    type.Operation("ClickSimulate", &GoToSceneButtonNew::ClickSimulate);
+}
 
-Event<>& GoToSceneButtonNew::OnSwitchScene() { return *switchScene; }
+Event<>& GoToSceneButtonNew::OnSwitchScene() {
+    return *switchScene;
+}
 
 void GoToSceneButtonNew::ClickSimulate() {
     Click({});
     OnSwitchScene().Raise();
 }
 
-void HypermarketButtonHandler::Describe(Class<HypermarketButtonHandler>& type) { type.Operation("TransitionToScene", &HypermarketButtonHandler::TransitionToScene); }
+void HypermarketButtonHandler::Describe(Class<HypermarketButtonHandler>& type) {
+    type.Operation("TransitionToScene", &HypermarketButtonHandler::TransitionToScene);
+}
 
 void SwitchBackToScene::Describe(Class<SwitchBackToScene>& type) {
     type.Field("sceneName", &SwitchBackToScene::sceneName).Field("target_scene", &SwitchBackToScene::target_scene);
 }
 
-void SwitchBackToScene::OnEnable() { KeyListener::AddKey(Key::Escape, {this, &SwitchBackToScene::OnKey}); }
+void SwitchBackToScene::OnEnable() {
+    KeyListener::AddKey(Key::Escape, {this, &SwitchBackToScene::OnKey});
+}
 
-void SwitchBackToScene::OnDisable() { KeyListener::OnKeyPressed().Remove({this, &SwitchBackToScene::OnKey}); }
+void SwitchBackToScene::OnDisable() {
+    KeyListener::OnKeyPressed().Remove({this, &SwitchBackToScene::OnKey});
+}
 
 void SwitchBackToScene::OnKey(Key key) {
     if (key == Key::Escape) SceneLoader::SwitchToScene(sceneName.empty() ? SceneName(target_scene) : sceneName);

@@ -27,7 +27,19 @@ constinit RunLocal<SceneChanges> changes;
 
 EnumNames<Scenes> NamesOf(Scenes) {
     using enum Scenes;
-    return {{"None", None}, {"MainMenu", MainMenu}, {"RateMeScene", RateMeScene}, {"HomeADSBox", HomeADSBox}, {"Basement", Basement}, {"FirstFloor", FirstFloor}, {"SecondFloor", SecondFloor}, {"ThirdFloor", ThirdFloor}, {"Hypermarket_Floor_01", Hypermarket_Floor_01}, {"Hypermarket_Floor_02", Hypermarket_Floor_02}, {"Hypermarket_Floor_03", Hypermarket_Floor_03}, {"Hypermarket_Floor_04", Hypermarket_Floor_04}, {"Hypermarket_Floor_05", Hypermarket_Floor_05}};
+    return {{"None", None},
+            {"MainMenu", MainMenu},
+            {"RateMeScene", RateMeScene},
+            {"HomeADSBox", HomeADSBox},
+            {"Basement", Basement},
+            {"FirstFloor", FirstFloor},
+            {"SecondFloor", SecondFloor},
+            {"ThirdFloor", ThirdFloor},
+            {"Hypermarket_Floor_01", Hypermarket_Floor_01},
+            {"Hypermarket_Floor_02", Hypermarket_Floor_02},
+            {"Hypermarket_Floor_03", Hypermarket_Floor_03},
+            {"Hypermarket_Floor_04", Hypermarket_Floor_04},
+            {"Hypermarket_Floor_05", Hypermarket_Floor_05}};
 }
 
 std::string SceneName(Scenes scene) {
@@ -44,8 +56,12 @@ Scenes SceneNamed(std::string_view name) {
     return Scenes::None;
 }
 
-Scenes SceneLoader::GetCurrentScene() { return SceneNamed(SceneManager::Active()->Name()); }
+Scenes SceneLoader::GetCurrentScene() {
+    return SceneNamed(SceneManager::Active()->Name());
+}
 
-Event<Scenes, Scenes>& SceneLoader::OnSceneLoaded() { return changes->onSceneLoaded; }
+Event<Scenes, Scenes>& SceneLoader::OnSceneLoaded() {
+    return changes->onSceneLoaded;
+}
 
 }  // namespace dollhouse

@@ -7,7 +7,21 @@
 namespace dollhouse {
 
 /// The game's scenes, each named as its file is.
-enum class Scenes { None = 0, MainMenu = 1, RateMeScene = 2, HomeADSBox = 4, Basement, FirstFloor, SecondFloor, ThirdFloor, Hypermarket_Floor_01, Hypermarket_Floor_02, Hypermarket_Floor_03, Hypermarket_Floor_04, Hypermarket_Floor_05 };
+enum class Scenes {
+    None = 0,
+    MainMenu = 1,
+    RateMeScene = 2,
+    HomeADSBox = 4,
+    Basement,
+    FirstFloor,
+    SecondFloor,
+    ThirdFloor,
+    Hypermarket_Floor_01,
+    Hypermarket_Floor_02,
+    Hypermarket_Floor_03,
+    Hypermarket_Floor_04,
+    Hypermarket_Floor_05
+};
 
 EnumNames<Scenes> NamesOf(Scenes);
 std::string SceneName(Scenes scene);

@@ -20,7 +20,16 @@ constinit RunLocal<History> history;
 }  // namespace
 
 void SimpleSceneLoader::Describe(Class<SimpleSceneLoader>& type) {
-    type.Field("_sceneID", &SimpleSceneLoader::_sceneID).Field("_delay", &SimpleSceneLoader::_delay).Field("_faddingCanvas", &SimpleSceneLoader::_faddingCanvas).Field("scene", &SimpleSceneLoader::scene).Field("OnProgressChange", &SimpleSceneLoader::OnProgressChange).Field("OnPreloadPrepareEvent", &SimpleSceneLoader::OnPreloadPrepareEvent).Field("OnStartLoadLevel", &SimpleSceneLoader::OnStartLoadLevel).Operation("LoadScene", &SimpleSceneLoader::LoadScene).Operation("LoadPreviousScene", &SimpleSceneLoader::LoadPreviousScene).Operation("InternalLoadScene", &SimpleSceneLoader::InternalLoadScene);
+    type.Field("_sceneID", &SimpleSceneLoader::_sceneID)
+        .Field("_delay", &SimpleSceneLoader::_delay)
+        .Field("_faddingCanvas", &SimpleSceneLoader::_faddingCanvas)
+        .Field("scene", &SimpleSceneLoader::scene)
+        .Field("OnProgressChange", &SimpleSceneLoader::OnProgressChange)
+        .Field("OnPreloadPrepareEvent", &SimpleSceneLoader::OnPreloadPrepareEvent)
+        .Field("OnStartLoadLevel", &SimpleSceneLoader::OnStartLoadLevel)
+        .Operation("LoadScene", &SimpleSceneLoader::LoadScene)
+        .Operation("LoadPreviousScene", &SimpleSceneLoader::LoadPreviousScene)
+        .Operation("InternalLoadScene", &SimpleSceneLoader::InternalLoadScene);
 }
 
 void SimpleSceneLoader::LoadScene() {
@@ -41,7 +50,9 @@ void SimpleSceneLoader::LoadPreviousScene() {
     Report(0);
 }
 
-void SimpleSceneLoader::InternalLoadPreviousScene() { Begin(history->previousSceneID); }
+void SimpleSceneLoader::InternalLoadPreviousScene() {
+    Begin(history->previousSceneID);
+}
 
 void SimpleSceneLoader::Begin(int index) {
     StartRoutine(Load(index));
@@ -50,7 +61,8 @@ void SimpleSceneLoader::Begin(int index) {
 
 Routine SimpleSceneLoader::Load(int index) {
     if (index != history->lastSceneID) history->previousSceneID = std::exchange(history->lastSceneID, index);
-    const auto load = SceneManager::LoadAsync(index == 0 ? SceneLoader::zero_scene : SceneName(static_cast<Scenes>(index)));
+    const auto load =
+        SceneManager::LoadAsync(index == 0 ? SceneLoader::zero_scene : SceneName(static_cast<Scenes>(index)));
     if (load) {
         load->AllowActivation(false);
         while (!load->IsDone()) {

@@ -10,7 +10,13 @@ namespace dollhouse {
 namespace UI {
 
 void AutoScroll::Describe(Class<AutoScroll>& type) {
-    type.Field("onScroll", &AutoScroll::onScroll).Field("interval", &AutoScroll::interval).Field("animationDuration", &AutoScroll::animationDuration).Field("oneWay", &AutoScroll::oneWay).Field("showMultiple", &AutoScroll::showMultiple).Field("resetOnEnable", &AutoScroll::resetOnEnable).Field("currentItem", &AutoScroll::currentItem);
+    type.Field("onScroll", &AutoScroll::onScroll)
+        .Field("interval", &AutoScroll::interval)
+        .Field("animationDuration", &AutoScroll::animationDuration)
+        .Field("oneWay", &AutoScroll::oneWay)
+        .Field("showMultiple", &AutoScroll::showMultiple)
+        .Field("resetOnEnable", &AutoScroll::resetOnEnable)
+        .Field("currentItem", &AutoScroll::currentItem);
 }
 
 void AutoScroll::Awake() {
@@ -30,7 +36,8 @@ void AutoScroll::OnEnable() {
 Routine AutoScroll::TurnPages() {
     while (true) {
         const float position = static_cast<float>(currentItem) / static_cast<float>(itemAmount - 1);
-        const Tween turn = Tweens::Property(scrollRect, &ScrollView::HorizontalPosition, &ScrollView::SetHorizontalPosition, position, animationDuration);
+        const Tween turn = Tweens::Property(scrollRect, &ScrollView::HorizontalPosition,
+                                            &ScrollView::SetHorizontalPosition, position, animationDuration);
         onScroll.Raise(currentItem);
         if (++currentItem > itemAmount && oneWay) {
             turn.OnComplete({this, &AutoScroll::Rewind});
@@ -42,7 +49,9 @@ Routine AutoScroll::TurnPages() {
     }
 }
 
-void AutoScroll::Rewind() { scrollRect->SetHorizontalPosition(0); }
+void AutoScroll::Rewind() {
+    scrollRect->SetHorizontalPosition(0);
+}
 
 }  // namespace UI
 

@@ -10,7 +10,11 @@
 namespace dollhouse {
 
 void ButtonActivatorByScale::Describe(Class<ButtonActivatorByScale>& type) {
-    type.Field("_duration", &ButtonActivatorByScale::_duration).Operation("Show", &ButtonActivatorByScale::Show).Operation("Hide", &ButtonActivatorByScale::Hide).Operation("ShowImmediatly", &ButtonActivatorByScale::ShowImmediatly).Operation("HideImmediatly", &ButtonActivatorByScale::HideImmediatly);
+    type.Field("_duration", &ButtonActivatorByScale::_duration)
+        .Operation("Show", &ButtonActivatorByScale::Show)
+        .Operation("Hide", &ButtonActivatorByScale::Hide)
+        .Operation("ShowImmediatly", &ButtonActivatorByScale::ShowImmediatly)
+        .Operation("HideImmediatly", &ButtonActivatorByScale::HideImmediatly);
 }
 
 void ButtonActivatorByScale::Show() {
@@ -38,7 +42,11 @@ Tween ButtonActivatorByScale::ScaleTo(float scale) {
 }
 
 void ButtonBulbTweener::Describe(Class<ButtonBulbTweener>& type) {
-    type.Field("_targetScale", &ButtonBulbTweener::_targetScale).Field("_duration", &ButtonBulbTweener::_duration).Field("_animateAtStart", &ButtonBulbTweener::_animateAtStart).Field("_easeType", &ButtonBulbTweener::_easeType).Operation("Animate", &ButtonBulbTweener::Animate);
+    type.Field("_targetScale", &ButtonBulbTweener::_targetScale)
+        .Field("_duration", &ButtonBulbTweener::_duration)
+        .Field("_animateAtStart", &ButtonBulbTweener::_animateAtStart)
+        .Field("_easeType", &ButtonBulbTweener::_easeType)
+        .Operation("Animate", &ButtonBulbTweener::Animate);
 }
 
 void ButtonBulbTweener::Awake() {
@@ -51,7 +59,11 @@ void ButtonBulbTweener::Animate() {
 }
 
 void ButtonPunchTweener::Describe(Class<ButtonPunchTweener>& type) {
-    type.Field("_targetScale", &ButtonPunchTweener::_targetScale).Field("_duration", &ButtonPunchTweener::_duration).Field("_vibrato", &ButtonPunchTweener::_vibrato).Field("_elasticy", &ButtonPunchTweener::_elasticy).Operation("Animate", &ButtonPunchTweener::Animate);
+    type.Field("_targetScale", &ButtonPunchTweener::_targetScale)
+        .Field("_duration", &ButtonPunchTweener::_duration)
+        .Field("_vibrato", &ButtonPunchTweener::_vibrato)
+        .Field("_elasticy", &ButtonPunchTweener::_elasticy)
+        .Operation("Animate", &ButtonPunchTweener::Animate);
 }
 
 void ButtonPunchTweener::Animate() {
@@ -61,7 +73,9 @@ void ButtonPunchTweener::Animate() {
 }
 
 void ButtonHightlight::Describe(Class<ButtonHightlight>& type) {
-    type.Field("fadeImage", &ButtonHightlight::fadeImage).Field("duration", &ButtonHightlight::duration).Field("interval", &ButtonHightlight::interval);
+    type.Field("fadeImage", &ButtonHightlight::fadeImage)
+        .Field("duration", &ButtonHightlight::duration)
+        .Field("interval", &ButtonHightlight::interval);
 }
 
 void ButtonHightlight::StartHint() {
@@ -75,7 +89,9 @@ void ButtonHightlight::Update() {
 }
 
 void ButtonSoundPlayer::Describe(Class<ButtonSoundPlayer>& type) {
-    type.Field("_clip", &ButtonSoundPlayer::_clip).Field("_source", &ButtonSoundPlayer::_source).Operation("PlayShot", &ButtonSoundPlayer::PlayShot);
+    type.Field("_clip", &ButtonSoundPlayer::_clip)
+        .Field("_source", &ButtonSoundPlayer::_source)
+        .Operation("PlayShot", &ButtonSoundPlayer::PlayShot);
 }
 
 void ButtonSoundPlayer::PlayShot() {
@@ -83,7 +99,8 @@ void ButtonSoundPlayer::PlayShot() {
 }
 
 void ButtonHandler::Describe(Class<ButtonHandler>& type) {
-    type.Field("circleCollider2D", &ButtonHandler::circleCollider2D).Operation("ActiveButton", &ButtonHandler::ActiveButton);
+    type.Field("circleCollider2D", &ButtonHandler::circleCollider2D)
+        .Operation("ActiveButton", &ButtonHandler::ActiveButton);
 }
 
 void ButtonHandler::ActiveButton(bool value) {

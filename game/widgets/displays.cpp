@@ -26,7 +26,9 @@ void CountdownText::Update() {
 }
 
 void ImageSpriteSwitcher::Describe(Class<ImageSpriteSwitcher>& type) {
-    type.Field("image", &ImageSpriteSwitcher::image).Field("sprites", &ImageSpriteSwitcher::sprites).Operation("ChangeSprite", &ImageSpriteSwitcher::ChangeSprite);
+    type.Field("image", &ImageSpriteSwitcher::image)
+        .Field("sprites", &ImageSpriteSwitcher::sprites)
+        .Operation("ChangeSprite", &ImageSpriteSwitcher::ChangeSprite);
 }
 
 void ImageSpriteSwitcher::ChangeSprite(int id) {
@@ -40,7 +42,9 @@ void ImageSpriteSwitcher::ChangeSprite(int id) {
 }  // namespace UI
 
 void ExplosiveText::Describe(Class<ExplosiveText>& type) {
-    type.Field("explosion", &ExplosiveText::explosion).Field("timeScale", &ExplosiveText::timeScale).Operation("Play", &ExplosiveText::Play);
+    type.Field("explosion", &ExplosiveText::explosion)
+        .Field("timeScale", &ExplosiveText::timeScale)
+        .Operation("Play", &ExplosiveText::Play);
 }
 
 void ExplosiveText::Play() {

@@ -25,7 +25,9 @@ void TweenedPanelShower::FinishHidden() {
 }
 
 void PanelScaleShower::Describe(Class<PanelScaleShower>& type) {
-    type.Field("_hideAtStart", &PanelScaleShower::_hideAtStart).Operation("ShowImmediatly", &PanelScaleShower::ShowImmediatly).Operation("HideImmediatly", &PanelScaleShower::HideImmediatly);
+    type.Field("_hideAtStart", &PanelScaleShower::_hideAtStart)
+        .Operation("ShowImmediatly", &PanelScaleShower::ShowImmediatly)
+        .Operation("HideImmediatly", &PanelScaleShower::HideImmediatly);
 }
 
 void PanelScaleShower::Start() {
@@ -36,13 +38,17 @@ void PanelScaleShower::Show() {
     if (!Begin()) return;
     Target()->GetObject()->SetActive(true);
     Tweens::Kill(Target()->GetTransform());
-    Tweens::Scale(Target()->GetTransform(), 1, _duration).SetEase(Ease::InQuad).OnComplete({this, &PanelScaleShower::Finish});
+    Tweens::Scale(Target()->GetTransform(), 1, _duration)
+        .SetEase(Ease::InQuad)
+        .OnComplete({this, &PanelScaleShower::Finish});
 }
 
 void PanelScaleShower::Hide() {
     if (!Begin()) return;
     Tweens::Kill(Target()->GetTransform());
-    Tweens::Scale(Target()->GetTransform(), HiddenScale, _duration).SetEase(Ease::InQuad).OnComplete({this, &PanelScaleShower::FinishHidden});
+    Tweens::Scale(Target()->GetTransform(), HiddenScale, _duration)
+        .SetEase(Ease::InQuad)
+        .OnComplete({this, &PanelScaleShower::FinishHidden});
 }
 
 void PanelScaleShower::ShowImmediatly() {
@@ -59,12 +65,16 @@ void PanelScaleShower::HideImmediatly() {
 void PanelBubleShower::Show() {
     if (Target()->GetObject()->IsActiveSelf() || !Begin()) return;
     Target()->GetObject()->SetActive(true);
-    Tweens::Scale(Target()->GetTransform(), 1, _duration).SetEase(Ease::OutElastic).OnComplete({this, &PanelBubleShower::Finish});
+    Tweens::Scale(Target()->GetTransform(), 1, _duration)
+        .SetEase(Ease::OutElastic)
+        .OnComplete({this, &PanelBubleShower::Finish});
 }
 
 void PanelBubleShower::Hide() {
     if (!Target()->GetObject()->IsActiveSelf() || !Begin()) return;
-    Tweens::Scale(Target()->GetTransform(), HiddenScale, _duration / 2).SetEase(Ease::Linear).OnComplete({this, &PanelBubleShower::FinishHidden});
+    Tweens::Scale(Target()->GetTransform(), HiddenScale, _duration / 2)
+        .SetEase(Ease::Linear)
+        .OnComplete({this, &PanelBubleShower::FinishHidden});
 }
 
 EnumNames<PanelShowerFromSide::Direction> NamesOf(PanelShowerFromSide::Direction) {
@@ -73,7 +83,11 @@ EnumNames<PanelShowerFromSide::Direction> NamesOf(PanelShowerFromSide::Direction
 }
 
 void PanelShowerFromSide::Describe(Class<PanelShowerFromSide>& type) {
-    type.Field("HideTo", &PanelShowerFromSide::HideTo).Field("_ease", &PanelShowerFromSide::_ease).Field("_hideAtStart", &PanelShowerFromSide::_hideAtStart).Operation("ShowImmediatly", &PanelShowerFromSide::ShowImmediatly).Operation("HideImmediatly", &PanelShowerFromSide::HideImmediatly);
+    type.Field("HideTo", &PanelShowerFromSide::HideTo)
+        .Field("_ease", &PanelShowerFromSide::_ease)
+        .Field("_hideAtStart", &PanelShowerFromSide::_hideAtStart)
+        .Operation("ShowImmediatly", &PanelShowerFromSide::ShowImmediatly)
+        .Operation("HideImmediatly", &PanelShowerFromSide::HideImmediatly);
 }
 
 void PanelShowerFromSide::Start() {
@@ -97,11 +111,16 @@ void PanelShowerFromSide::HideImmediatly() {
 Vec2 PanelShowerFromSide::HiddenPlace() const {
     const Vec2 size = Target()->Size();
     switch (HideTo) {
-        case Direction::Left: return {-size.x, 0};
-        case Direction::Right: return {size.x, 0};
-        case Direction::Up: return {0, size.y};
-        case Direction::Down: return {0, -size.y};
-        default: return {0, 0};
+        case Direction::Left:
+            return {-size.x, 0};
+        case Direction::Right:
+            return {size.x, 0};
+        case Direction::Up:
+            return {0, size.y};
+        case Direction::Down:
+            return {0, -size.y};
+        default:
+            return {0, 0};
     }
 }
 
@@ -126,7 +145,13 @@ void PanelMultiShower::Hide() {
 }
 
 void UIPanelOverHider::Describe(Class<UIPanelOverHider>& type) {
-    type.Field("_hidePanelPosition", &UIPanelOverHider::_hidePanelPosition).Field("_showDuration", &UIPanelOverHider::_showDuration).Field("_hideDuration", &UIPanelOverHider::_hideDuration).Operation("Show", &UIPanelOverHider::Show).Operation("Hide", &UIPanelOverHider::Hide).Operation("ShowImmediatly", &UIPanelOverHider::ShowImmediatly).Operation("HideImmediatly", &UIPanelOverHider::HideImmediatly);
+    type.Field("_hidePanelPosition", &UIPanelOverHider::_hidePanelPosition)
+        .Field("_showDuration", &UIPanelOverHider::_showDuration)
+        .Field("_hideDuration", &UIPanelOverHider::_hideDuration)
+        .Operation("Show", &UIPanelOverHider::Show)
+        .Operation("Hide", &UIPanelOverHider::Hide)
+        .Operation("ShowImmediatly", &UIPanelOverHider::ShowImmediatly)
+        .Operation("HideImmediatly", &UIPanelOverHider::HideImmediatly);
 }
 
 Ref<RectTransform> UIPanelOverHider::Halted() {

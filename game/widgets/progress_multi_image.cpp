@@ -12,7 +12,16 @@ void ProgressLoaderPart::Describe(Class<ProgressLoaderPart>& type) {
 }
 
 void ProgressMultiImage::Describe(Class<ProgressMultiImage>& type) {
-    type.Field("_partTemplate", &ProgressMultiImage::_partTemplate).Field("_radius", &ProgressMultiImage::_radius).Field("_loadersParts", &ProgressMultiImage::_loadersParts).Field("_partAngleOffset", &ProgressMultiImage::_partAngleOffset).Field("_portretImage", &ProgressMultiImage::_portretImage).Field("_portrets", &ProgressMultiImage::_portrets).Field("_showAtStart", &ProgressMultiImage::_showAtStart).Operation("ShowLoader", &ProgressMultiImage::ShowLoader).Operation("HideLoader", &ProgressMultiImage::HideLoader).Operation("SetProgress", &ProgressMultiImage::SetProgress);
+    type.Field("_partTemplate", &ProgressMultiImage::_partTemplate)
+        .Field("_radius", &ProgressMultiImage::_radius)
+        .Field("_loadersParts", &ProgressMultiImage::_loadersParts)
+        .Field("_partAngleOffset", &ProgressMultiImage::_partAngleOffset)
+        .Field("_portretImage", &ProgressMultiImage::_portretImage)
+        .Field("_portrets", &ProgressMultiImage::_portrets)
+        .Field("_showAtStart", &ProgressMultiImage::_showAtStart)
+        .Operation("ShowLoader", &ProgressMultiImage::ShowLoader)
+        .Operation("HideLoader", &ProgressMultiImage::HideLoader)
+        .Operation("SetProgress", &ProgressMultiImage::SetProgress);
 }
 
 void ProgressMultiImage::Awake() {

@@ -42,7 +42,8 @@ protected:
     }
 
     Ref<DialoguePanel> LoadDialogue(const std::string& kind, const std::string& fields = "") {
-        app.LoadScene(R"([{"name": "Dialogue", "components": {"Canvas": {}, ")" + kind + R"(": {"pannel": "Card", "blocker": "Blocker")" + fields + R"(}}, "children": [
+        app.LoadScene(R"([{"name": "Dialogue", "components": {"Canvas": {}, ")" + kind +
+                      R"(": {"pannel": "Card", "blocker": "Blocker")" + fields + R"(}}, "children": [
             {"name": "Blocker", "components": {"RectTransform": {"stretch": "both"}, "Image": {}}},
             {"name": "Card", "components": {"RectTransform": {}}}]}])");
         app.Step();

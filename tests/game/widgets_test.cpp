@@ -21,7 +21,8 @@ protected:
 };
 
 TEST_F(Widgets, AHideDuringAShowIsDropped) {
-    app.LoadScene(R"([{"name": "Panel", "components": {"RectTransform": {}, "PanelScaleShower": {"_duration": 0.5}}}])");
+    app.LoadScene(
+        R"([{"name": "Panel", "components": {"RectTransform": {}, "PanelScaleShower": {"_duration": 0.5}}}])");
     const auto shower = Named<PanelShower>("Panel");
     shower->Show();
     shower->Hide();
@@ -33,11 +34,13 @@ TEST_F(Widgets, AHideDuringAShowIsDropped) {
 }
 
 TEST_F(Widgets, AutoScrollGoesRoundItsPagesAndRestsOnASingleOne) {
-    const std::pair<std::string, std::vector<int>> cases[] = {{R"({"name": "a"}, {"name": "b"}, {"name": "c"})", {1, 2, 0}}, {R"({"name": "a"})", {}}};
+    const std::pair<std::string, std::vector<int>> cases[] = {
+        {R"({"name": "a"}, {"name": "b"}, {"name": "c"})", {1, 2, 0}}, {R"({"name": "a"})", {}}};
     for (const auto& [pages, expected] : cases) {
         app.LoadScene(R"([{"name": "View", "components": {"RectTransform": {}, "ScrollView": {"content": "Pages"},
             "AutoScroll": {"interval": 1}}, "children": [
-            {"name": "Pages", "components": {"RectTransform": {"size": [300, 100]}}, "children": [)" + pages + "]}]}]");
+            {"name": "Pages", "components": {"RectTransform": {"size": [300, 100]}}, "children": [)" +
+                      pages + "]}]}]");
         std::vector<int> seen;
         Named<UI::AutoScroll>("View")->onScroll.Add([&](int page) { seen.push_back(page); });
         app.Run(3.5f);
@@ -46,7 +49,8 @@ TEST_F(Widgets, AutoScrollGoesRoundItsPagesAndRestsOnASingleOne) {
 }
 
 TEST_F(Widgets, ASpriteSwitcherWrapsAndIgnoresWhatItCannotShow) {
-    app.LoadScene(R"([{"name": "Some", "components": {"Image": {}, "ImageSpriteSwitcher": {"sprites": ["ui/ring", null]}}},
+    app.LoadScene(
+        R"([{"name": "Some", "components": {"Image": {}, "ImageSpriteSwitcher": {"sprites": ["ui/ring", null]}}},
         {"name": "None", "components": {"Image": {}, "ImageSpriteSwitcher": {}}}])");
     Named<UI::ImageSpriteSwitcher>("None")->ChangeSprite(0);
     for (int id : {2, -1}) Named<UI::ImageSpriteSwitcher>("Some")->ChangeSprite(id);

@@ -231,7 +231,7 @@ TEST_F(QuestTest, TheResetForgetsQuestsAndReturnsEarnedBonuses) {
 
     Files::Replace(BonusFiles::EarnedPath(), "4001;\r\nabc;\n4002;\n");
     FindComponent<ClearQuestDatabase>()->ClearDataBase();
-    Visit(Floor);
+    game->Go(Floor);  // any longer, and the fox on the spot would begin a new quest
     Launch(Floor);
     EXPECT_EQ(Spot().state, "open");
     EXPECT_THAT(Waiting(), SizeIs(2)) << "the id without a template is skipped";

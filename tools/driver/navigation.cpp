@@ -4,8 +4,8 @@
 #include "framework/core/ui/service_fade.h"
 #include "game/flow/scene_loader.h"
 #include "tools/driver/driver.h"
-#include "world/saves/scene_initializer.h"
 #include "world/camera/camera_transformer.h"
+#include "world/saves/scene_initializer.h"
 
 namespace dollhouse {
 

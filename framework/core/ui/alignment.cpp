@@ -38,7 +38,8 @@ struct Frame {
                 y.Position(static_cast<Place>(vertical), offset.y, current.y), current.z};
     }
     Vec2 Offset(Vec3 position, auto horizontal, auto vertical) const {
-        return {x.Offset(static_cast<Place>(horizontal), position.x), y.Offset(static_cast<Place>(vertical), position.y)};
+        return {x.Offset(static_cast<Place>(horizontal), position.x),
+                y.Offset(static_cast<Place>(vertical), position.y)};
     }
 
     Span x, y;
@@ -57,19 +58,29 @@ EnumNames<Alignment::vAlignment> NamesOf(Alignment::vAlignment) {
 }
 
 void Alignment::Describe(Class<Alignment>& type) {
-    type.Field("awakeApply", &Alignment::awakeApply).Field("relative", &Alignment::relative).Field("vAlign", &Alignment::vAlign).Field("hAlign", &Alignment::hAlign).Field("xOffset", &Alignment::xOffset).Field("yOffset", &Alignment::yOffset).Operation("SetAlignment", &Alignment::SetAlignment);
+    type.Field("awakeApply", &Alignment::awakeApply)
+        .Field("relative", &Alignment::relative)
+        .Field("vAlign", &Alignment::vAlign)
+        .Field("hAlign", &Alignment::hAlign)
+        .Field("xOffset", &Alignment::xOffset)
+        .Field("yOffset", &Alignment::yOffset)
+        .Operation("SetAlignment", &Alignment::SetAlignment);
 }
 
-Vec3 Alignment::CalculatePosition(Vec3 current, Ref<Camera> camera, hAlignment horizontal, vAlignment vertical, float xOffset, float yOffset) {
+Vec3 Alignment::CalculatePosition(Vec3 current, Ref<Camera> camera, hAlignment horizontal, vAlignment vertical,
+                                  float xOffset, float yOffset) {
     return Frame(camera).Position(current, horizontal, vertical, {xOffset, yOffset});
 }
 
-Vec2 Alignment::CalculateOffsetForPosition(Vec3 position, Ref<Camera> camera, hAlignment horizontal, vAlignment vertical) {
+Vec2 Alignment::CalculateOffsetForPosition(Vec3 position, Ref<Camera> camera, hAlignment horizontal,
+                                           vAlignment vertical) {
     return Frame(camera).Offset(position, horizontal, vertical);
 }
 
 void Alignment::SetAlignment() {
-    GetTransform()->SetPosition(CalculatePosition(GetTransform()->Position(), GetScreen::FindCamera(), relative ? hAlignment::centerRelative : hAlign, relative ? vAlignment::centerRelative : vAlign, xOffset, yOffset));
+    GetTransform()->SetPosition(CalculatePosition(GetTransform()->Position(), GetScreen::FindCamera(),
+                                                  relative ? hAlignment::centerRelative : hAlign,
+                                                  relative ? vAlignment::centerRelative : vAlign, xOffset, yOffset));
 }
 
 void Alignment::GetRelativePosition() {
@@ -99,21 +110,31 @@ EnumNames<SafeAreaAlignment::vAlignment> NamesOf(SafeAreaAlignment::vAlignment) 
 }
 
 void SafeAreaAlignment::Describe(Class<SafeAreaAlignment>& type) {
-    type.Field("awakeApply", &SafeAreaAlignment::awakeApply).Field("relativeSafeArea", &SafeAreaAlignment::relativeSafeArea).Field("vAlign", &SafeAreaAlignment::vAlign).Field("hAlign", &SafeAreaAlignment::hAlign).Field("xOffset", &SafeAreaAlignment::xOffset).Field("yOffset", &SafeAreaAlignment::yOffset).Operation("SetAlignment", &SafeAreaAlignment::SetAlignment);
+    type.Field("awakeApply", &SafeAreaAlignment::awakeApply)
+        .Field("relativeSafeArea", &SafeAreaAlignment::relativeSafeArea)
+        .Field("vAlign", &SafeAreaAlignment::vAlign)
+        .Field("hAlign", &SafeAreaAlignment::hAlign)
+        .Field("xOffset", &SafeAreaAlignment::xOffset)
+        .Field("yOffset", &SafeAreaAlignment::yOffset)
+        .Operation("SetAlignment", &SafeAreaAlignment::SetAlignment);
 }
 
-Vec3 SafeAreaAlignment::CalculatePosition(Vec3 current, Ref<Camera> camera, hAlignment horizontal, vAlignment vertical, float xOffset, float yOffset, bool relativeSafeArea) {
+Vec3 SafeAreaAlignment::CalculatePosition(Vec3 current, Ref<Camera> camera, hAlignment horizontal, vAlignment vertical,
+                                          float xOffset, float yOffset, bool relativeSafeArea) {
     const Rect area = Device::SafeArea();
-    const Frame frame = relativeSafeArea ? Frame(camera->ScreenToWorld(area.Min()), camera->ScreenToWorld(area.Max())) : Frame(camera);
+    const Frame frame =
+        relativeSafeArea ? Frame(camera->ScreenToWorld(area.Min()), camera->ScreenToWorld(area.Max())) : Frame(camera);
     return frame.Position(current, horizontal, vertical, {xOffset, yOffset});
 }
 
-Vec2 SafeAreaAlignment::CalculateOffsetForPosition(Vec3 position, Ref<Camera> camera, hAlignment horizontal, vAlignment vertical) {
+Vec2 SafeAreaAlignment::CalculateOffsetForPosition(Vec3 position, Ref<Camera> camera, hAlignment horizontal,
+                                                   vAlignment vertical) {
     return Frame(camera).Offset(position, horizontal, vertical);
 }
 
 void SafeAreaAlignment::SetAlignment() {
-    GetTransform()->SetPosition(CalculatePosition(GetTransform()->Position(), GetScreen::FindCamera(), hAlign, vAlign, xOffset, yOffset, relativeSafeArea));
+    GetTransform()->SetPosition(CalculatePosition(GetTransform()->Position(), GetScreen::FindCamera(), hAlign, vAlign,
+                                                  xOffset, yOffset, relativeSafeArea));
 }
 
 void SafeAreaAlignment::Awake() {

@@ -18,8 +18,10 @@ public:
 
     static void Describe(Class<Alignment>& type);
 
-    static Vec3 CalculatePosition(Vec3 current, Ref<Camera> camera, hAlignment horizontal, vAlignment vertical, float xOffset, float yOffset);
-    static Vec2 CalculateOffsetForPosition(Vec3 position, Ref<Camera> camera, hAlignment horizontal, vAlignment vertical);
+    static Vec3 CalculatePosition(Vec3 current, Ref<Camera> camera, hAlignment horizontal, vAlignment vertical,
+                                  float xOffset, float yOffset);
+    static Vec2 CalculateOffsetForPosition(Vec3 position, Ref<Camera> camera, hAlignment horizontal,
+                                           vAlignment vertical);
 
     void SetAlignment();
     /// Switches to the relative offsets that describe where the object is now.
@@ -47,9 +49,11 @@ public:
 
     static void Describe(Class<SafeAreaAlignment>& type);
 
-    static Vec3 CalculatePosition(Vec3 current, Ref<Camera> camera, hAlignment horizontal, vAlignment vertical, float xOffset, float yOffset, bool relativeSafeArea);
+    static Vec3 CalculatePosition(Vec3 current, Ref<Camera> camera, hAlignment horizontal, vAlignment vertical,
+                                  float xOffset, float yOffset, bool relativeSafeArea);
     /// Measured from the whole screen.
-    static Vec2 CalculateOffsetForPosition(Vec3 position, Ref<Camera> camera, hAlignment horizontal, vAlignment vertical);
+    static Vec2 CalculateOffsetForPosition(Vec3 position, Ref<Camera> camera, hAlignment horizontal,
+                                           vAlignment vertical);
 
     void SetAlignment();
 

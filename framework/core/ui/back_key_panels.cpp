@@ -11,7 +11,9 @@
 namespace dollhouse {
 
 void PausePanel::Describe(Class<PausePanel>& type) {
-    type.Field("show_on_esc", &PausePanel::show_on_esc).Field("ignore_application_pause", &PausePanel::ignore_application_pause).Operation("IgnoreApplicationPause", &PausePanel::IgnoreApplicationPause);
+    type.Field("show_on_esc", &PausePanel::show_on_esc)
+        .Field("ignore_application_pause", &PausePanel::ignore_application_pause)
+        .Operation("IgnoreApplicationPause", &PausePanel::IgnoreApplicationPause);
 }
 
 void PausePanel::ShowPannel(bool param, bool use_tween) {
@@ -38,7 +40,9 @@ void PausePanel::OnApplicationPause(bool paused) {
     if (paused && !ignore_application_pause) PauseManager::SetPause(true);
 }
 
-void PausePanel::OnBlockerClick() { PauseManager::SetPause(false); }
+void PausePanel::OnBlockerClick() {
+    PauseManager::SetPause(false);
+}
 
 void PausePanel::OnPause(bool pause) {
     if (!AdsInterop::isFullscreenAdVisible()) ShowPannel(pause, true);
@@ -49,7 +53,10 @@ void PausePanel::OnKey(Key key) {
 }
 
 void QuitMenu::Describe(Class<QuitMenu>& type) {
-    type.Field("localizationKey", &QuitMenu::localizationKey).Field("defaultMessage", &QuitMenu::defaultMessage).Operation("ShowQuitDialogue", &QuitMenu::ShowQuitDialogue).Operation("HideDialogue", &QuitMenu::HideDialogue);
+    type.Field("localizationKey", &QuitMenu::localizationKey)
+        .Field("defaultMessage", &QuitMenu::defaultMessage)
+        .Operation("ShowQuitDialogue", &QuitMenu::ShowQuitDialogue)
+        .Operation("HideDialogue", &QuitMenu::HideDialogue);
 }
 
 void QuitMenu::ShowQuitDialogue() {
@@ -62,9 +69,13 @@ void QuitMenu::HideDialogue() {
     if (const auto open = std::exchange(panel, nullptr)) open->HideMessage();
 }
 
-void QuitMenu::OnEnable() { KeyListener::AddKey(Key::Escape, {this, &QuitMenu::OnKey}); }
+void QuitMenu::OnEnable() {
+    KeyListener::AddKey(Key::Escape, {this, &QuitMenu::OnKey});
+}
 
-void QuitMenu::OnDisable() { KeyListener::OnKeyPressed().Remove({this, &QuitMenu::OnKey}); }
+void QuitMenu::OnDisable() {
+    KeyListener::OnKeyPressed().Remove({this, &QuitMenu::OnKey});
+}
 
 void QuitMenu::OnKey(Key key) {
     if (key == Key::Escape) ShowQuitDialogue();

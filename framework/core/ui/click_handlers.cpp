@@ -20,7 +20,9 @@ void PointerClickBase::OnPointerClick(const PointerEventData& event) {
     if (!selectable || selectable->IsInteractable()) Click(event);
 }
 
-void PointerClickHandler::Describe(Class<PointerClickHandler>& type) { type.Field("click", &PointerClickHandler::click); }
+void PointerClickHandler::Describe(Class<PointerClickHandler>& type) {
+    type.Field("click", &PointerClickHandler::click);
+}
 
 Ref<PointerClickHandler> PointerClickHandler::OnClick(const Handler<PointerEventData>& handler) {
     click.Add(handler);

@@ -7,7 +7,16 @@
 namespace dollhouse {
 
 void DialoguePanel::Describe(Class<DialoguePanel>& type) {
-    type.Field("OnVisibleChanged", &DialoguePanel::OnVisibleChanged).Field("pannel", &DialoguePanel::pannel).Field("blocker", &DialoguePanel::blocker).Field("anim_duration", &DialoguePanel::anim_duration).Field("contains_external_links", &DialoguePanel::contains_external_links).Field("disable_on_overlap_view", &DialoguePanel::disable_on_overlap_view).Field("order_of_view", &DialoguePanel::order_of_view).Operation("ShowPannel", &DialoguePanel::ShowPannel).Operation("TogglePannel", &DialoguePanel::TogglePannel).Operation("OpenSettingsPannel", &DialoguePanel::OpenSettingsPannel);
+    type.Field("OnVisibleChanged", &DialoguePanel::OnVisibleChanged)
+        .Field("pannel", &DialoguePanel::pannel)
+        .Field("blocker", &DialoguePanel::blocker)
+        .Field("anim_duration", &DialoguePanel::anim_duration)
+        .Field("contains_external_links", &DialoguePanel::contains_external_links)
+        .Field("disable_on_overlap_view", &DialoguePanel::disable_on_overlap_view)
+        .Field("order_of_view", &DialoguePanel::order_of_view)
+        .Operation("ShowPannel", &DialoguePanel::ShowPannel)
+        .Operation("TogglePannel", &DialoguePanel::TogglePannel)
+        .Operation("OpenSettingsPannel", &DialoguePanel::OpenSettingsPannel);
 }
 
 void DialoguePanel::ShowPannel(bool param, bool use_tween) {
@@ -45,7 +54,9 @@ void DialoguePanel::OnVisibilityChanged(bool visible) {
     }
 }
 
-void DialoguePanel::OnEnable() { blocker_handler->OnClick({this, &DialoguePanel::BlockerClick}); }
+void DialoguePanel::OnEnable() {
+    blocker_handler->OnClick({this, &DialoguePanel::BlockerClick});
+}
 
 void DialoguePanel::OnDisable() {
     if (blocker_handler) blocker_handler->click.Remove(this, &DialoguePanel::BlockerClick);
@@ -60,7 +71,9 @@ void DialoguePanel::TweenAnimation(bool show, Action complete) {
         return complete();
     }
     const Handler<float> scale(panel, [panel](float value) { panel->SetLocalScale(value); });
-    showRoutine = StartRoutine(DoSmoothInstruction(panel->LocalScale().x, show ? 1 : 0, anim_duration, scale).SetUnscaleTime(true).OnComplete(std::move(complete)));
+    showRoutine = StartRoutine(DoSmoothInstruction(panel->LocalScale().x, show ? 1 : 0, anim_duration, scale)
+                                   .SetUnscaleTime(true)
+                                   .OnComplete(std::move(complete)));
 }
 
 void DialoguePanel::NoTweenAction(bool show) {

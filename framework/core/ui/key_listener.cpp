@@ -26,7 +26,9 @@ void KeyListener::KeyEvent::Remove(const Handler<Key>& handler) {
     Refresh();
 }
 
-KeyListener::KeyEvent& KeyListener::OnKeyPressed() { return keys->on_key_pressed; }
+KeyListener::KeyEvent& KeyListener::OnKeyPressed() {
+    return keys->on_key_pressed;
+}
 
 void KeyListener::AddKey(Key key, const Handler<Key>& handler) {
     if (std::ranges::count(keys->keys_to_check, key) == 0) keys->keys_to_check.push_back(key);

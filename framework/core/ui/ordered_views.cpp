@@ -14,7 +14,9 @@ namespace {
 using Nodes = OrderedViewsManager::Nodes;
 
 struct Views {
-    Views() { AdsInterop::OnFullscreenAdVisibilityChanged().Add(&OrderedViewsManager::OnFullscreenAdVisibilityChanged); }
+    Views() {
+        AdsInterop::OnFullscreenAdVisibilityChanged().Add(&OrderedViewsManager::OnFullscreenAdVisibilityChanged);
+    }
 
     bool global_visible = !AdsInterop::isFullscreenAdVisible();
     Nodes nodes;
@@ -44,7 +46,10 @@ bool OrderedViewsManager::ViewNode::TryVisibilityChange(bool nowVisible, bool fo
 
 bool OrderedViewsManager::ViewNode::IsLost() const {
     if (value) return false;
-    Log::Warning(fmt::format("Ordered Views: The view with order {} was removed from memory before `this.RemoveView()` was called.\nPlease check if you forgot to call `this.RemoveView()` in the view's life cycle.", order));
+    Log::Warning(
+        fmt::format("Ordered Views: The view with order {} was removed from memory before `this.RemoveView()` was "
+                    "called.\nPlease check if you forgot to call `this.RemoveView()` in the view's life cycle.",
+                    order));
     return true;
 }
 
@@ -64,7 +69,9 @@ void OrderedViewsManager::AddView(Ref<IOrderedView> view, int order) {
     if (node == list.front()) return Refresh();
 
     const IOrderedView& top = *topNode()->value;
-    Log::Info(fmt::format("Ordered Views: You added new View with low order and call hide.\nYour order: {} < top order: {} of {}", node->order, topNode()->order, TypeName(typeid(top))));
+    Log::Info(fmt::format(
+        "Ordered Views: You added new View with low order and call hide.\nYour order: {} < top order: {} of {}",
+        node->order, topNode()->order, TypeName(typeid(top))));
     if (!node->TryVisibilityChange(false, true)) list.remove(node);
 }
 
@@ -94,11 +101,17 @@ void OrderedViewsManager::SetVisibility(bool visible) {
     if (std::exchange(views->global_visible, visible) != visible) Refresh();
 }
 
-bool OrderedViewsManager::IsVisibilityAny() { return views->global_visible && topNode(); }
+bool OrderedViewsManager::IsVisibilityAny() {
+    return views->global_visible && topNode();
+}
 
-int OrderedViewsManager::GetNextOrder() { return topNode() ? topNode()->order + 1 : 1; }
+int OrderedViewsManager::GetNextOrder() {
+    return topNode() ? topNode()->order + 1 : 1;
+}
 
-const Nodes& OrderedViewsManager::nodes() { return views->nodes; }
+const Nodes& OrderedViewsManager::nodes() {
+    return views->nodes;
+}
 
 void OrderedSceneObject::Describe(Class<OrderedSceneObject>& type) {
     type.Field("OnShown", &OrderedSceneObject::OnShown).Field("OnHide", &OrderedSceneObject::OnHide);

@@ -21,14 +21,18 @@ void OrientationMonitor::ChangeEvent::Remove(const Action& handler) {
     if (Count() == 0 && Instance()) Instance()->SetEnabled(false);
 }
 
-OrientationMonitor::ChangeEvent& OrientationMonitor::OnOrientationChanged() { return *changed; }
+OrientationMonitor::ChangeEvent& OrientationMonitor::OnOrientationChanged() {
+    return *changed;
+}
 
 bool OrientationMonitor::IsLandscape() {
     CheckAgent();
     return Instance()->landscape;
 }
 
-bool OrientationMonitor::CheckLandscapeOrientation() { return Screen::Width() > Screen::Height(); }
+bool OrientationMonitor::CheckLandscapeOrientation() {
+    return Screen::Width() > Screen::Height();
+}
 
 void OrientationMonitor::Update() {
     if (landscape == CheckLandscapeOrientation()) return;

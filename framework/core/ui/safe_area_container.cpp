@@ -12,13 +12,21 @@ void SafeAreaContainer::Describe(Class<SafeAreaContainer>& type) {
     type.Field("ignoreX", &SafeAreaContainer::ignoreX).Field("ignoreY", &SafeAreaContainer::ignoreY);
 }
 
-Rect SafeAreaContainer::SafeArea() { return Device::SafeArea(); }
+Rect SafeAreaContainer::SafeArea() {
+    return Device::SafeArea();
+}
 
-Vec3 SafeAreaContainer::MinSafeAreaWorld() { return GetScreen::ScreenToWorldPoint(SafeArea().Min()); }
+Vec3 SafeAreaContainer::MinSafeAreaWorld() {
+    return GetScreen::ScreenToWorldPoint(SafeArea().Min());
+}
 
-Vec3 SafeAreaContainer::MaxSafeAreaWorld() { return GetScreen::ScreenToWorldPoint(SafeArea().Max()); }
+Vec3 SafeAreaContainer::MaxSafeAreaWorld() {
+    return GetScreen::ScreenToWorldPoint(SafeArea().Max());
+}
 
-Vec3 SafeAreaContainer::CenterSafeAreaWorld() { return GetScreen::ScreenToWorldPoint(SafeArea().Center()); }
+Vec3 SafeAreaContainer::CenterSafeAreaWorld() {
+    return GetScreen::ScreenToWorldPoint(SafeArea().Center());
+}
 
 void SafeAreaContainer::Refresh(Rect safeArea, Ref<RectTransform> rect, bool IgnoreX, bool IgnoreY) {
     const Vec2 min = safeArea.Min() / Screen::Size();

@@ -22,7 +22,9 @@ public:
 
     /// Anchors a child of a full-screen rectangle to the area; its offsets stay as they are.
     static void Refresh(Rect safeArea, Ref<RectTransform> rect, bool IgnoreX, bool IgnoreY);
-    static void Refresh(Ref<RectTransform> rect, bool IgnoreX, bool IgnoreY) { Refresh(SafeArea(), rect, IgnoreX, IgnoreY); }
+    static void Refresh(Ref<RectTransform> rect, bool IgnoreX, bool IgnoreY) {
+        Refresh(SafeArea(), rect, IgnoreX, IgnoreY);
+    }
     void Refresh();
 
 protected:

@@ -11,7 +11,8 @@ void CenterPivot(Ref<RectTransform> rt) {
     const Vec2 middle(0.5f);
     const Vec2 shift = MultiplyV2({middle - rt->Pivot(), rt->Size(), rt->GetTransform()->LocalScale()});
     const Vec2 position = rt->AnchoredPosition();
-    // The anchor point follows the pivot between anchors that stand apart, which already covers their share of the size.
+    // The anchor point follows the pivot between anchors that stand apart, which already covers their share of the
+    // size.
     const Vec2 anchorShift = (middle - rt->Pivot()) * (rt->Size() - rt->SizeDelta());
     rt->SetPivot(middle);
     rt->SetAnchoredPosition(position + shift - anchorShift);
@@ -43,28 +44,46 @@ Ref<Camera> FindCamera() {
     return all.empty() ? Ref<Camera>() : all.front();
 }
 
-float left() { return MinWorld(FindCamera()).x; }
+float left() {
+    return MinWorld(FindCamera()).x;
+}
 
-float right() { return MaxWorld(FindCamera()).x; }
+float right() {
+    return MaxWorld(FindCamera()).x;
+}
 
-float bottom() { return MinWorld(FindCamera()).y; }
+float bottom() {
+    return MinWorld(FindCamera()).y;
+}
 
-float top() { return MaxWorld(FindCamera()).y; }
+float top() {
+    return MaxWorld(FindCamera()).y;
+}
 
-float width() { return 2 * HalfView(FindCamera()).x; }
+float width() {
+    return 2 * HalfView(FindCamera()).x;
+}
 
-float height() { return 2 * HalfView(FindCamera()).y; }
+float height() {
+    return 2 * HalfView(FindCamera()).y;
+}
 
-Vec3 MinWorld(Ref<Camera> camera) { return camera->GetTransform()->Position() - HalfView(camera); }
+Vec3 MinWorld(Ref<Camera> camera) {
+    return camera->GetTransform()->Position() - HalfView(camera);
+}
 
-Vec3 MaxWorld(Ref<Camera> camera) { return camera->GetTransform()->Position() + HalfView(camera); }
+Vec3 MaxWorld(Ref<Camera> camera) {
+    return camera->GetTransform()->Position() + HalfView(camera);
+}
 
 Vec3 ScreenToWorldPoint(Vec2 point) {
     const Ref<Camera> camera = FindCamera();
     return {camera->ScreenToWorld(point), camera->GetTransform()->Depth()};
 }
 
-Vec2 WorldToScreenPoint(Vec2 point) { return FindCamera()->WorldToScreen(point); }
+Vec2 WorldToScreenPoint(Vec2 point) {
+    return FindCamera()->WorldToScreen(point);
+}
 
 }  // namespace GetScreen
 

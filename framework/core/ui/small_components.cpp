@@ -16,11 +16,15 @@ namespace {
 constinit RunLocal<Event<bool>> canvasLocked;
 constinit RunLocal<Event<>> blockerClicked;
 
-bool IsOffline() { return Device::GetReachability() == Reachability::None; }
+bool IsOffline() {
+    return Device::GetReachability() == Reachability::None;
+}
 
 }  // namespace
 
-void EndlessRotation::Describe(Class<EndlessRotation>& type) { type.Field("current_speed", &EndlessRotation::current_speed); }
+void EndlessRotation::Describe(Class<EndlessRotation>& type) {
+    type.Field("current_speed", &EndlessRotation::current_speed);
+}
 
 void EndlessRotation::Update() {
     GetTransform()->SetLocalRotation(std::fmod(GetTransform()->LocalRotation() + current_speed.z, 360.0f));
@@ -30,16 +34,22 @@ void DestroyWithDelay::Describe(Class<DestroyWithDelay>& type) {
     type.Field("seconds", &DestroyWithDelay::seconds).Operation("OnStart", &DestroyWithDelay::OnStart);
 }
 
-void ObsoletedObjectComponent::Describe(Class<ObsoletedObjectComponent>& type) { type.Field("comment", &ObsoletedObjectComponent::comment); }
+void ObsoletedObjectComponent::Describe(Class<ObsoletedObjectComponent>& type) {
+    type.Field("comment", &ObsoletedObjectComponent::comment);
+}
 
 void ObsoletedObjectComponent::Start() {
     Log::Error("Game object " + Name() + " on scene " + SceneManager::Active()->Name() + " are obsoleted: " + comment);
     GetObject()->SetActive(false);
 }
 
-Event<bool>& CanvasBlocker::OnCanvasLocked() { return *canvasLocked; }
+Event<bool>& CanvasBlocker::OnCanvasLocked() {
+    return *canvasLocked;
+}
 
-Event<>& CanvasBlocker::OnClick() { return *blockerClicked; }
+Event<>& CanvasBlocker::OnClick() {
+    return *blockerClicked;
+}
 
 void NoInternetPlug::Describe(Class<NoInternetPlug>& type) {
     type.Field("plug", &NoInternetPlug::plug).Field("forAssetBundlesOnly", &NoInternetPlug::forAssetBundlesOnly);
@@ -55,6 +65,8 @@ void NoInternetPlug::OnEnable() {
     action = DelayedCallHandler::InvokeRepeating({this, &NoInternetPlug::Refresh}, 1);
 }
 
-void NoInternetPlug::Refresh() { plug->SetActive(IsOffline()); }
+void NoInternetPlug::Refresh() {
+    plug->SetActive(IsOffline());
+}
 
 }  // namespace dollhouse

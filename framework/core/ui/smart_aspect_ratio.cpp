@@ -8,9 +8,13 @@ namespace dollhouse {
 
 namespace {
 
-float Ratio(int x, int y) { return static_cast<float>(x) / static_cast<float>(y); }
+float Ratio(int x, int y) {
+    return static_cast<float>(x) / static_cast<float>(y);
+}
 
-bool Approximately(float a, float b) { return std::abs(a - b) < 1e-6f * std::max(std::abs(a), std::abs(b)); }
+bool Approximately(float a, float b) {
+    return std::abs(a - b) < 1e-6f * std::max(std::abs(a), std::abs(b));
+}
 
 }  // namespace
 
@@ -19,7 +23,9 @@ void SmartAspectRatio::Aspect::Describe(Class<Aspect>& description) {
 }
 
 void SmartAspectRatio::Describe(Class<SmartAspectRatio>& type) {
-    type.Field("defaultAspectX", &SmartAspectRatio::defaultAspectX).Field("defaultAspectY", &SmartAspectRatio::defaultAspectY).Field("aspects", &SmartAspectRatio::aspects);
+    type.Field("defaultAspectX", &SmartAspectRatio::defaultAspectX)
+        .Field("defaultAspectY", &SmartAspectRatio::defaultAspectY)
+        .Field("aspects", &SmartAspectRatio::aspects);
 }
 
 float SmartAspectRatio::SizeForAspect(float size, float aspect, float fraction, float defaultAspect) {
@@ -33,7 +39,8 @@ void SmartAspectRatio::Awake() {
     if (Approximately(ratio, base)) return;
 
     const float hundredths = std::nearbyint(ratio * 100);
-    const auto match = std::ranges::find_if(aspects, [&](const Aspect& aspect) { return hundredths >= std::trunc(Ratio(aspect.x, aspect.y) * 100); });
+    const auto match = std::ranges::find_if(
+        aspects, [&](const Aspect& aspect) { return hundredths >= std::trunc(Ratio(aspect.x, aspect.y) * 100); });
     if (match != aspects.end() && match->type != 0) {
         const Ref<Camera> camera = GetComponent<Camera>();
         camera->SetOrthographicSize(SizeForAspect(camera->OrthographicSize(), camera->Aspect(), match->type, base));

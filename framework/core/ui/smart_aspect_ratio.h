@@ -28,7 +28,8 @@ private:
     int defaultAspectX = 16;
     int defaultAspectY = 9;
     /// From the widest down; the first that the screen reaches is taken.
-    std::vector<Aspect> aspects{{13, 6, 1}, {37, 18, 1}, {18, 9, 1}, {16, 9, 0}, {17, 10, 2}, {16, 10, 2}, {3, 2, 1}, {4, 3, 1}};
+    std::vector<Aspect> aspects{{13, 6, 1},  {37, 18, 1}, {18, 9, 1}, {16, 9, 0},
+                                {17, 10, 2}, {16, 10, 2}, {3, 2, 1},  {4, 3, 1}};
 };
 
 }  // namespace dollhouse

@@ -19,7 +19,15 @@ constexpr float ClosingSeconds = 0.5f;
 }  // namespace
 
 void WarningPanel::Describe(Class<WarningPanel>& type) {
-    type.Field("animator", &WarningPanel::animator).Field("tigle_text", &WarningPanel::tigle_text).Field("warning_text", &WarningPanel::warning_text).Field("toggle", &WarningPanel::toggle).Field("toggle_text", &WarningPanel::toggle_text).Field("image", &WarningPanel::image).Field("process_indicator", &WarningPanel::process_indicator).Field("accept_button", &WarningPanel::accept_button).Field("cancel_button", &WarningPanel::cancel_button);
+    type.Field("animator", &WarningPanel::animator)
+        .Field("tigle_text", &WarningPanel::tigle_text)
+        .Field("warning_text", &WarningPanel::warning_text)
+        .Field("toggle", &WarningPanel::toggle)
+        .Field("toggle_text", &WarningPanel::toggle_text)
+        .Field("image", &WarningPanel::image)
+        .Field("process_indicator", &WarningPanel::process_indicator)
+        .Field("accept_button", &WarningPanel::accept_button)
+        .Field("cancel_button", &WarningPanel::cancel_button);
 }
 
 Ref<WarningPanel> WarningPanel::Show(bool layer_above_fade, bool isOrderedView) {
@@ -133,7 +141,9 @@ bool WarningPanel::TryGetToggleValue(bool& value) const {
 void WarningPanel::SetEndlessImageBlinking() {
     if (is_empty_template) return;
     const float alpha = image->GetColor().a;
-    StartRoutine(DoSmoothInstruction(alpha, alpha == 1 ? 0.25f : 1, 1, {image, &Image::SetAlpha}).SetUnscaleTime(true).SetLoop(-1, true));
+    StartRoutine(DoSmoothInstruction(alpha, alpha == 1 ? 0.25f : 1, 1, {image, &Image::SetAlpha})
+                     .SetUnscaleTime(true)
+                     .SetLoop(-1, true));
 }
 
 void WarningPanel::OnVisibilityChanged(bool visible) {

@@ -35,7 +35,8 @@ public:
     Ref<WarningPanel> SetMessage(std::string text) { return Write(warning_text, std::move(text)); }
     Ref<WarningPanel> SetTitle(std::string text) { return Write(tigle_text, std::move(text)); }
     /// An empty label hides the toggle.
-    Ref<WarningPanel> SetToggle(std::string toggle_message, const Handler<bool>& on_toggle = {}, bool def_value = false);
+    Ref<WarningPanel> SetToggle(std::string toggle_message, const Handler<bool>& on_toggle = {},
+                                bool def_value = false);
     /// A tap on the picture counts as accepting.
     Ref<WarningPanel> SetImage(std::shared_ptr<Sprite> sprite, bool isBlinking = false);
     Ref<WarningPanel> SetEndlessProgress(bool with_rotation);
