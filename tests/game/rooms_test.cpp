@@ -67,7 +67,7 @@ TEST_F(Rooms, StatesWrapRoundAndEmptyListsDoNothing) {
 }
 
 TEST_F(Rooms, ADoorThatReopensOnTheWayNeverReportsShut) {
-    Load(R"([{"template": "rooms/sliding_doors"}])");
+    Load(R"([{"name": "Time", "components": {"DayNightController": {}}}, {"template": "rooms/sliding_doors"}])");
     const auto door = Named<SlidingDoorsController>("sliding_doors/Left");
     int shut = 0;
     door->CloseEvent.Add([&] { ++shut; });
