@@ -66,7 +66,7 @@ TEST_F(HypermarketPlay, TheFittingRoomTakesACharacterAndItsCurtainCloses) {
     EXPECT_TRUE(GameState::TouchPoint(shopper->GetObject()));
 }
 
-TEST_F(HypermarketPlay, AFlickOfTheDialOffersTheNextPrize) {
+TEST_F(HypermarketPlay, AFlickOfTheDialOffersTheNextPrizeEvenAfterARestart) {
     Launch("Hypermarket_Floor_03");
     const Vec2 wheel = Reach(SceneObject::Find("Fair/PrizeDial/Wheel"));
     game->Down(wheel);
@@ -79,7 +79,8 @@ TEST_F(HypermarketPlay, AFlickOfTheDialOffersTheNextPrize) {
     EXPECT_EQ(ItemsNamed("rubber_duck").size(), ducks + 1);
 
     Launch("Hypermarket_Floor_03");
-    EXPECT_TRUE(Shows("Fair/PrizeDial/Prizes/TeddyBear")) << "the dial starts on the bear again";
+    EXPECT_TRUE(Shows("Fair/PrizeDial/Prizes/RubberDuck"));
+    EXPECT_NEAR(SceneObject::Find("Fair/PrizeDial/Wheel")->GetTransform()->Rotation(), 60, 0.1);
 }
 
 TEST_F(HypermarketPlay, TheBinSwallowsIceCreamAndNothingElse) {

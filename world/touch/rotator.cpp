@@ -27,6 +27,7 @@ void WorldTouchRotator::Describe(Class<WorldTouchRotator>& type) {
         .Operation("Grab", &Self::Grab)
         .Operation("Move", &Self::Move)
         .Operation("Release", &Self::Release)
+        .Operation("SetSector", &Self::SetSector)
         .Operation("OnSectorSelectedTrigger", &Self::OnSectorSelectedTrigger);
 }
 
@@ -79,6 +80,13 @@ void WorldTouchRotator::Release() {
                  .OnComplete({this, &WorldTouchRotator::OnSectorSelectedTrigger});
     TrailTo(rest);
     OnSectorPreSelected.Raise(sector);
+}
+
+void WorldTouchRotator::SetSector(int sector) {
+    if (std::exchange(_currentSector, sector) == sector) return;
+    _tween.Kill();
+    GetTransform()->SetRotation(SectorAngle() * static_cast<float>(sector));
+    TrailTo(GetTransform()->Rotation());
 }
 
 }  // namespace dollhouse

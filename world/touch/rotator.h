@@ -15,6 +15,8 @@ public:
     void Grab();
     void Move(Ref<Object> sender, Vec3 offset);
     void Release();
+    /// Jumps to a sector that was saved, raising nothing. A dial already on its way there goes on turning.
+    void SetSector(int sector);
     void OnSectorSelectedTrigger() { OnSectorSelected.Raise(_currentSector); }
 
     /// When the dial has come to rest.
