@@ -4,6 +4,7 @@
 #include "framework/core/ui/register.h"
 #include "framework/services/scenes/register.h"
 #include "platform/register.h"
+#include "framework/services/localization/register.h"
 
 namespace dollhouse {
 
@@ -12,6 +13,7 @@ void RegisterFramework(Registry& registry) {
     RegisterFrameworkCore(registry);
     RegisterScenes(registry);
     RegisterCoreUi(registry);
+    RegisterLocalization(registry);
 }
 
 }  // namespace dollhouse
