@@ -5,6 +5,8 @@
 #include "framework/services/scenes/register.h"
 #include "platform/register.h"
 #include "framework/services/localization/register.h"
+#include "framework/services/native/register.h"
+#include "framework/services/audio/register.h"
 
 namespace dollhouse {
 
@@ -14,6 +16,8 @@ void RegisterFramework(Registry& registry) {
     RegisterScenes(registry);
     RegisterCoreUi(registry);
     RegisterLocalization(registry);
+    RegisterNative(registry);
+    RegisterAudioService(registry);
 }
 
 }  // namespace dollhouse

@@ -8,6 +8,7 @@
 #include "game/rooms/register.h"
 #include "game/widgets/register.h"
 #include "world/register.h"
+#include "game/gates/register.h"
 
 namespace dollhouse {
 
@@ -20,6 +21,7 @@ void RegisterGame(Registry& registry) {
     RegisterPanel(registry);
     RegisterWidgets(registry);
     RegisterFlow(registry);
+    RegisterGates(registry);
 }
 
 }  // namespace dollhouse

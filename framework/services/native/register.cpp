@@ -1,0 +1,15 @@
+#include "framework/services/native/register.h"
+
+#include "engine/assets/registry.h"
+#include "framework/core/hidden_menu_extension.h"
+#include "framework/services/native/notification_builder.h"
+
+namespace dollhouse {
+
+void RegisterNative(Registry& registry) {
+    registry.Add<NotificationBuilder>("NotificationBuilder")
+        .Contribute(HiddenMenuExtensionAttribute::Utility("NativeNotifications.AddTestButtonToHiddenMenu", NativeNotifications::AddTestButtonToHiddenMenu))
+        .Contribute(HiddenMenuExtensionAttribute::BuildInfo("NativeNotifications.AddActiveNotificationInfoToHiddenMenu", NativeNotifications::AddActiveNotificationInfoToHiddenMenu));
+}
+
+}  // namespace dollhouse

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace dollhouse {
+
+class Registry;
+
+void RegisterNative(Registry& registry);
+
+}  // namespace dollhouse
