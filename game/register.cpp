@@ -2,13 +2,13 @@
 
 #include "game/daynight/register.h"
 #include "game/flow/register.h"
+#include "game/gates/register.h"
 #include "game/meshes/register.h"
 #include "game/panel/register.h"
 #include "game/quests/register.h"
 #include "game/rooms/register.h"
 #include "game/widgets/register.h"
 #include "world/register.h"
-#include "game/gates/register.h"
 
 namespace dollhouse {
 

@@ -13,7 +13,8 @@ bool Read(const pugi::xml_node& node, XmlElement& element, int depth) {
     element.name = node.name();
     element.text = node.text().get();
     for (const pugi::xml_node& child : node.children()) {
-        if (child.type() == pugi::node_element && !Read(child, element.children.emplace_back(), depth + 1)) return false;
+        if (child.type() == pugi::node_element && !Read(child, element.children.emplace_back(), depth + 1))
+            return false;
     }
     return true;
 }

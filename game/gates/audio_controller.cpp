@@ -20,8 +20,15 @@ PlayingSound AudioController::PlaySound(Sound sound, StreamGroup group, float vo
     return AudioHandlerExtensions::Group(sound.request, group).Volume(volume_override).Loop(loop).Start();
 }
 
-float AudioController::PlaySound(Sound sound, Ref<AudioSource> custom_src, StreamGroup group, float volume_override, bool loop, float pitch, const Action& on_complete) {
-    return AudioHandlerExtensions::Group(sound.request, group).Volume(volume_override).Loop(loop).Pitch(pitch).OnComplete(on_complete).Start(custom_src).TimeLeft();
+float AudioController::PlaySound(Sound sound, Ref<AudioSource> custom_src, StreamGroup group, float volume_override,
+                                 bool loop, float pitch, const Action& on_complete) {
+    return AudioHandlerExtensions::Group(sound.request, group)
+        .Volume(volume_override)
+        .Loop(loop)
+        .Pitch(pitch)
+        .OnComplete(on_complete)
+        .Start(custom_src)
+        .TimeLeft();
 }
 
 void SceneMusic::Describe(Class<SceneMusic>& type) {

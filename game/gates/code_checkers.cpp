@@ -1,7 +1,7 @@
 #include "game/gates/code_checkers.h"
 
-#include <charconv>
 #include <fmt/core.h>
+#include <charconv>
 
 #include "engine/assets/class.h"
 #include "engine/core/random.h"
@@ -23,9 +23,12 @@ std::string MathCodeChacker::Example::ToString() const {
 }
 
 void MathCodeChacker::Describe(Class<MathCodeChacker>& type) {
-    type.Field("_text", &MathCodeChacker::_text).Field("_lGroup", &MathCodeChacker::_lGroup)
-        .Field("OnCodeValid", &MathCodeChacker::OnCodeValid).Field("OnCodeInvalid", &MathCodeChacker::OnCodeInvalid)
-        .Operation("CreateExample", &MathCodeChacker::CreateExample).Operation("CheckCode", &MathCodeChacker::CheckCode);
+    type.Field("_text", &MathCodeChacker::_text)
+        .Field("_lGroup", &MathCodeChacker::_lGroup)
+        .Field("OnCodeValid", &MathCodeChacker::OnCodeValid)
+        .Field("OnCodeInvalid", &MathCodeChacker::OnCodeInvalid)
+        .Operation("CreateExample", &MathCodeChacker::CreateExample)
+        .Operation("CheckCode", &MathCodeChacker::CheckCode);
 }
 
 void MathCodeChacker::CreateExample() {
@@ -44,7 +47,8 @@ void MathCodeChacker::CheckCode(const std::string& code) {
 }
 
 void GrowCodeChecker::Describe(Class<GrowCodeChecker>& type) {
-    type.Field("OnCodeValid", &GrowCodeChecker::OnCodeValid).Field("OnCodeInvalid", &GrowCodeChecker::OnCodeInvalid)
+    type.Field("OnCodeValid", &GrowCodeChecker::OnCodeValid)
+        .Field("OnCodeInvalid", &GrowCodeChecker::OnCodeInvalid)
         .Operation("CheckCode", &GrowCodeChecker::CheckCode);
 }
 

@@ -6,10 +6,15 @@
 namespace dollhouse {
 
 void CodePanelUI::Describe(Class<CodePanelUI>& type) {
-    type.Field("_inputPanel", &CodePanelUI::_inputPanel).Field("_text", &CodePanelUI::_text).Field("_maxLenght", &CodePanelUI::_maxLenght)
-        .Field("OnTextChange", &CodePanelUI::OnTextChange).Field("OnClearComplete", &CodePanelUI::OnClearComplete)
-        .Operation("SetCharacter", &CodePanelUI::SetCharacter).Operation("RemoveCharacter", &CodePanelUI::RemoveCharacter)
-        .Operation("Clear", &CodePanelUI::Clear).Operation("AnimatedClearStart", &CodePanelUI::AnimatedClearStart);
+    type.Field("_inputPanel", &CodePanelUI::_inputPanel)
+        .Field("_text", &CodePanelUI::_text)
+        .Field("_maxLenght", &CodePanelUI::_maxLenght)
+        .Field("OnTextChange", &CodePanelUI::OnTextChange)
+        .Field("OnClearComplete", &CodePanelUI::OnClearComplete)
+        .Operation("SetCharacter", &CodePanelUI::SetCharacter)
+        .Operation("RemoveCharacter", &CodePanelUI::RemoveCharacter)
+        .Operation("Clear", &CodePanelUI::Clear)
+        .Operation("AnimatedClearStart", &CodePanelUI::AnimatedClearStart);
 }
 
 void CodePanelUI::SetCharacter(const std::string& value) {
@@ -35,7 +40,8 @@ void CodePanelUI::AnimatedClearStart() {
     Tweens::Kill(_inputPanel);
     if (!_restPosition) _restPosition = _inputPanel->AnchoredPosition();
     _inputPanel->SetAnchoredPosition(*_restPosition);
-    Tweens::AnchoredShake(_inputPanel, 0.5f, {.strength = 15, .vibrato = 20, .randomness = 90}).OnComplete({this, &CodePanelUI::Clear});
+    Tweens::AnchoredShake(_inputPanel, 0.5f, {.strength = 15, .vibrato = 20, .randomness = 90})
+        .OnComplete({this, &CodePanelUI::Clear});
 }
 
 }  // namespace dollhouse

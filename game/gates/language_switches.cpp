@@ -7,7 +7,9 @@
 namespace dollhouse {
 
 void LanguageGOSetter::Describe(Class<LanguageGOSetter>& type) {
-    type.Field("RU_root", &LanguageGOSetter::RU_root).Field("EU_root", &LanguageGOSetter::EU_root).Field("CH_root", &LanguageGOSetter::CH_root);
+    type.Field("RU_root", &LanguageGOSetter::RU_root)
+        .Field("EU_root", &LanguageGOSetter::EU_root)
+        .Field("CH_root", &LanguageGOSetter::CH_root);
 }
 
 void LanguageGOSetter::OnEnable() {

@@ -9,9 +9,13 @@
 namespace dollhouse {
 
 void RegisterGates(Registry& registry) {
-    registry.Add<MathCodeChacker>("MathCodeChacker").Add<GrowCodeChecker>("GrowCodeChecker").Add<CodePanelUI>("CodePanelUI")
-        .Add<LanguageGOSetter>("LanguageGOSetter").Add<LocalizationImages>("LocalizationImages")
-        .Add<LocalizedQualityMenu>("LocalizedQualityMenu").Add<SceneMusic>("SceneMusic");
+    registry.Add<MathCodeChacker>("MathCodeChacker")
+        .Add<GrowCodeChecker>("GrowCodeChecker")
+        .Add<CodePanelUI>("CodePanelUI")
+        .Add<LanguageGOSetter>("LanguageGOSetter")
+        .Add<LocalizationImages>("LocalizationImages")
+        .Add<LocalizedQualityMenu>("LocalizedQualityMenu")
+        .Add<SceneMusic>("SceneMusic");
 }
 
 }  // namespace dollhouse

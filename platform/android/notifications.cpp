@@ -39,7 +39,8 @@ public:
         const auto text = Files::Read(Path());
         if (!text) return;
         try {
-            for (const auto& entry : nlohmann::json::parse(*text).get<std::vector<Notification>>()) _entries[entry.id] = entry;
+            for (const auto& entry : nlohmann::json::parse(*text).get<std::vector<Notification>>())
+                _entries[entry.id] = entry;
         } catch (const nlohmann::json::exception&) {
             Log::Warning("The schedule of notifications is damaged and was set aside");
             Files::SetAside(Path());
@@ -72,7 +73,8 @@ public:
             if (entry.targetTime > now) continue;
             delivered = true;
             Log::Info(fmt::format("Notification {}: {} | {}", id, entry.title, entry.message));
-            if (entry.repeatRate > 0) entry.targetTime = now + entry.repeatRate - (now - entry.targetTime) % entry.repeatRate;
+            if (entry.repeatRate > 0)
+                entry.targetTime = now + entry.repeatRate - (now - entry.targetTime) % entry.repeatRate;
         }
         if (!delivered) return;
         std::erase_if(_entries, [now](const auto& entry) { return entry.second.targetTime <= now; });
@@ -95,12 +97,22 @@ private:
 constinit RunLocal<Schedule> schedule;
 
 void Define(JavaObject& type) {
-    type.Method("initNotification", [](const JavaRef&, const std::string& json) { schedule->Add(nlohmann::json::parse(json).get<Notification>()); })
-        .Method("cancelAllNotification", [](const JavaRef&) { schedule->Cancel([](const Notification&) { return true; }); })
-        .Method("cancelNotificationById", [](const JavaRef&, std::int32_t id) { schedule->Cancel([id](const Notification& entry) { return entry.id == id; }); })
-        .Method("cancelObsoleteNotifications", [](const JavaRef&) {
-            schedule->Cancel([](const Notification& entry) { return entry.repeatRate <= 0 && entry.targetTime < NowMillis(); });
-        })
+    type.Method("initNotification",
+                [](const JavaRef&, const std::string& json) {
+                    schedule->Add(nlohmann::json::parse(json).get<Notification>());
+                })
+        .Method("cancelAllNotification",
+                [](const JavaRef&) { schedule->Cancel([](const Notification&) { return true; }); })
+        .Method("cancelNotificationById",
+                [](const JavaRef&, std::int32_t id) {
+                    schedule->Cancel([id](const Notification& entry) { return entry.id == id; });
+                })
+        .Method("cancelObsoleteNotifications",
+                [](const JavaRef&) {
+                    schedule->Cancel([](const Notification& entry) {
+                        return entry.repeatRate <= 0 && entry.targetTime < NowMillis();
+                    });
+                })
         .Method("restoreNotifications", [](const JavaRef&) { schedule->Restore(); })
         .Method("getAllSavedNotificationsString", [](const JavaRef&) { return schedule->List(); })
         // A line in the log cannot be tapped, so no notification ever opens the game.

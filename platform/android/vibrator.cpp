@@ -69,7 +69,10 @@ constinit RunLocal<Vibrator> vibrator;
 
 void InstallVibrator() {
     AndroidBridge::Install("com.varuzazuzo.nativevibration.Vibration", [](JavaObject& type) {
-        type.Method("Vibrate", [](std::int64_t milliseconds) { vibrator->Play({0, milliseconds}); })
+        type.Method("Vibrate",
+                    [](std::int64_t milliseconds) {
+                        vibrator->Play({0, milliseconds});
+                    })
             .Method("VibratePattern", [](const JavaLongs& pattern) { vibrator->Play(pattern); })
             .Method("Stop", [] { vibrator->Stop(); });
     });

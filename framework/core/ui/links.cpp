@@ -26,7 +26,8 @@ void OpenPolicyURL::Click(const PointerEventData&) {
 
 const std::string& OpenPolicyURL::Address() const {
     const VyrSettingsData& settings = VyrSettings::settings();
-    if (Device::GetPlatform() == Platform::iOS) return openTermsOfUse ? settings.ios_terms_url : settings.ios_policy_url;
+    if (Device::GetPlatform() == Platform::iOS)
+        return openTermsOfUse ? settings.ios_terms_url : settings.ios_policy_url;
     return openTermsOfUse ? settings.android_terms_url : settings.android_policy_url;
 }
 
@@ -35,7 +36,8 @@ void OpenURL::Describe(Class<OpenURL>& type) {
 }
 
 void OpenURL::Click(const PointerEventData&) {
-    const std::string& address = Device::GetPlatform() == Platform::iOS && !overrideForIOS.empty() ? overrideForIOS : URL;
+    const std::string& address =
+        Device::GetPlatform() == Platform::iOS && !overrideForIOS.empty() ? overrideForIOS : URL;
     if (!address.empty()) Device::OpenUrl(address);
 }
 

@@ -11,8 +11,10 @@ void PauseButton::Describe(Class<PauseButton>& type) {
 }
 
 void QualitySettingsMenu::Describe(Class<QualitySettingsMenu>& type) {
-    type.Field("levelName", &QualitySettingsMenu::levelName).Field("fillProgress", &QualitySettingsMenu::fillProgress)
-        .Field("increaseLevel", &QualitySettingsMenu::increaseLevel).Field("decreaseLevel", &QualitySettingsMenu::decreaseLevel);
+    type.Field("levelName", &QualitySettingsMenu::levelName)
+        .Field("fillProgress", &QualitySettingsMenu::fillProgress)
+        .Field("increaseLevel", &QualitySettingsMenu::increaseLevel)
+        .Field("decreaseLevel", &QualitySettingsMenu::decreaseLevel);
 }
 
 void QualitySettingsMenu::ApplyStoredLevel() {
@@ -41,7 +43,8 @@ void QualitySettingsMenu::SetLevel(int level) {
 }
 
 void QualitySettingsMenu::ShowLevel() {
-    fillProgress->SetAnchorMax({levelCount > 0 ? static_cast<float>(targetLevel) / static_cast<float>(levelCount) : 1, 1});
+    fillProgress->SetAnchorMax(
+        {levelCount > 0 ? static_cast<float>(targetLevel) / static_cast<float>(levelCount) : 1, 1});
     levelName->SetText(GetLevelName(targetLevel));
 }
 

@@ -179,7 +179,8 @@ int AudioControllerBase::StopSound(const std::string& snd_name, float fade_durat
 }
 
 bool AudioControllerBase::IsSoundPlaying(const std::string& snd_name, bool searchInWholeSequence) {
-    return std::ranges::any_of(controller->groups, [&](const auto& group) { return group.IsSoundPlaying(snd_name, searchInWholeSequence); });
+    return std::ranges::any_of(
+        controller->groups, [&](const auto& group) { return group.IsSoundPlaying(snd_name, searchInWholeSequence); });
 }
 
 void AudioControllerBase::Release(bool leave_music) {
@@ -200,7 +201,8 @@ bool AudioControllerBase::IsValidPlay() {
 void AudioControllerBase::AddMuteMusicToHiddenMenu(Ref<RectTransform> parent) {
     AudioStreamContainer* music = GetGroup(AudioGroupSettings::MUSIC);
     if (!music) return;
-    CanvasConstructor::AddToggle(parent, "Enable Music", !music->IsMuted(), [music](CanvasConstructor::ChangeToggle*, bool on) { music->Mute(!on, false); });
+    CanvasConstructor::AddToggle(parent, "Enable Music", !music->IsMuted(),
+                                 [music](CanvasConstructor::ChangeToggle*, bool on) { music->Mute(!on, false); });
 }
 
 }  // namespace dollhouse

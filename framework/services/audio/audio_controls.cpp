@@ -19,7 +19,12 @@ AudioStreamContainer* GroupOf(Toggles type) {
 
 EnumNames<Toggles> NamesOf(Toggles) {
     using enum AudioToggle::Toggles;
-    return {{"MusicDeprecated", MusicDeprecated}, {"Sounds", Sounds}, {"Vibro", Vibro}, {"FX", FX}, {"Music", Music}, {"Voice", Voice}};
+    return {{"MusicDeprecated", MusicDeprecated},
+            {"Sounds", Sounds},
+            {"Vibro", Vibro},
+            {"FX", FX},
+            {"Music", Music},
+            {"Voice", Voice}};
 }
 
 void AudioToggle::Describe(Class<AudioToggle>& type) {
@@ -27,7 +32,8 @@ void AudioToggle::Describe(Class<AudioToggle>& type) {
 }
 
 void AudioToggle::Awake() {
-    if (ToggleType == Toggles::MusicDeprecated || (ToggleType == Toggles::Vibro && !Vibration::IsAllowPlatform(Device::GetPlatform()))) {
+    if (ToggleType == Toggles::MusicDeprecated ||
+        (ToggleType == Toggles::Vibro && !Vibration::IsAllowPlatform(Device::GetPlatform()))) {
         return GetObject()->SetActive(false);
     }
     ToggleButton::Awake();
@@ -56,7 +62,9 @@ void AudioToggle::OnValueChanged(bool on) {
 
 void ButtonClickSound::OnPointerClick(const PointerEventData&) {
     constexpr int BuzzMilliseconds = 20;
-    AudioControllerBase::Play(AudioControllerBase::Names{VyrSettings::settings().click_btn_sound}).IgnorePause(true).Start();
+    AudioControllerBase::Play(AudioControllerBase::Names{VyrSettings::settings().click_btn_sound})
+        .IgnorePause(true)
+        .Start();
     Vibration::Vibrate(BuzzMilliseconds);
 }
 

@@ -18,7 +18,8 @@ float AudioHandler::Duration(const AudioClip& clip, float pitch) {
 }
 
 bool AudioHandler::IsRefused(std::string_view name) const {
-    if (isSoundStarted()) VyrDebugExtensions::Error(VyrDebug::Audio, fmt::format("Can't be changed {} after start", name));
+    if (isSoundStarted())
+        VyrDebugExtensions::Error(VyrDebug::Audio, fmt::format("Can't be changed {} after start", name));
     return isSoundStarted();
 }
 
@@ -113,7 +114,8 @@ PlayingSound AudioHandler::Begin(Ref<AudioSource> source) {
     }
     group->OnPrepareNewSound();
     const auto stream = source ? AudioStream::Create(source, *group) : group->GetEmpty();
-    const PlayingSound sound = stream->Play(*this, audio_clips.size() == 1 && audio_clips.front() && repeats <= 1 && intervals.empty());
+    const PlayingSound sound =
+        stream->Play(*this, audio_clips.size() == 1 && audio_clips.front() && repeats <= 1 && intervals.empty());
     complete_action.clear();
     return sound;
 }

@@ -1,7 +1,7 @@
 #include "framework/services/audio/audio_stream.h"
 
-#include <algorithm>
 #include <fmt/core.h>
+#include <algorithm>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/core/log.h"
@@ -50,7 +50,8 @@ PlayingSound AudioStream::Play(const AudioHandler& handler, bool firstOnly) {
     if (firstOnly) {
         const auto& clip = handler.audio_clips.front();
         src->SetClip(clip);
-        if (handler.start_time > 0 && clip->Length() > 0) src->SetPosition(std::fmod(handler.start_time, clip->Length()));
+        if (handler.start_time > 0 && clip->Length() > 0)
+            src->SetPosition(std::fmod(handler.start_time, clip->Length()));
         src->Play();
         if (!handler.loop && handler.managed_call_stop) StartSoundStopMonitor();
         LogClip("Play", false);
@@ -167,7 +168,8 @@ void AudioStream::SetSmoothVolume(float duration, float target, Action callback)
         SetVolume(duration <= 0 ? target : volume_self);
         return callback();
     }
-    smooth_volume_change_action = CoroutineHandler::Start(Fade(shared_from_this(), duration, Clamp01(target), std::move(callback)));
+    smooth_volume_change_action =
+        CoroutineHandler::Start(Fade(shared_from_this(), duration, Clamp01(target), std::move(callback)));
 }
 
 void AudioStream::SetMute(bool mute) {
@@ -187,7 +189,10 @@ void AudioStream::SetLoops(int repetitions) {
     } else if (repetitions < 0) {
         KillSoundStopMonitor();
     } else if (repetitions > 1) {
-        LogClip("Set repetitions not supported for started single play. Try set number of repetitions before Start playback.", true);
+        LogClip(
+            "Set repetitions not supported for started single play. Try set number of repetitions before Start "
+            "playback.",
+            true);
     } else {
         StartSoundStopMonitor();
     }
@@ -228,7 +233,8 @@ bool AudioStream::IsPooled() const {
 
 void AudioStream::LogClip(std::string_view msg, bool error) const {
     if (!error && !VyrSettings::settings().audio_controller_debug) return;
-    Log::Write(error ? LogLevel::Error : LogLevel::Info, fmt::format("Audio: {} [{}] {}", src ? src->Name() : "source is missing", GetClipName(), msg));
+    Log::Write(error ? LogLevel::Error : LogLevel::Info,
+               fmt::format("Audio: {} [{}] {}", src ? src->Name() : "source is missing", GetClipName(), msg));
 }
 
 }  // namespace dollhouse

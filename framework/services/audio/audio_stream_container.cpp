@@ -12,8 +12,11 @@
 namespace dollhouse {
 
 AudioStreamContainer::AudioStreamContainer(AudioGroupSettings group_settings, std::string name)
-    : _name(std::move(name)), _settings(group_settings), _pool(SceneObject::Create("[" + _name + "] AudioSources")),
-      _volume(Prefs::GetFloat(settings_volume_pref + _name, 1)), _mute(Prefs::GetInt(settings_muted_pref + _name) == 1),
+    : _name(std::move(name)),
+      _settings(group_settings),
+      _pool(SceneObject::Create("[" + _name + "] AudioSources")),
+      _volume(Prefs::GetFloat(settings_volume_pref + _name, 1)),
+      _mute(Prefs::GetInt(settings_muted_pref + _name) == 1),
       _solo(group_settings.isSoloGroup) {
     _pool->KeepAcrossLoads();
 }
@@ -36,7 +39,8 @@ Routine AudioStreamContainer::Fade(float target, float duration) {
     constexpr float Rounding = 1e-5f;
     const float step = std::abs(_volume - target) / duration * Interval;
     while (_volume != target) {
-        _volume = std::abs(target - _volume) <= step + Rounding ? target : _volume + std::copysign(step, target - _volume);
+        _volume =
+            std::abs(target - _volume) <= step + Rounding ? target : _volume + std::copysign(step, target - _volume);
         ApplyVolume(_volume);
         co_await WaitRealSeconds(Interval);
     }
@@ -96,7 +100,10 @@ void AudioStreamContainer::OnPrepareNewSound() {
             stream->Stop();
             ++counter;
         } else {
-            VyrDebugExtensions::Error(VyrDebug::Audio, fmt::format("[{}] Sound {} cannot be stopped due to SOLO playback, as it has listeners for OnComplete.", _name, stream->GetClipName()));
+            VyrDebugExtensions::Error(
+                VyrDebug::Audio,
+                fmt::format("[{}] Sound {} cannot be stopped due to SOLO playback, as it has listeners for OnComplete.",
+                            _name, stream->GetClipName()));
         }
     }
     Count(OnStopSound, "", counter);

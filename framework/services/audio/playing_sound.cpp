@@ -20,7 +20,8 @@ std::shared_ptr<AudioStream> PlayingSound::Live() const {
 
 std::shared_ptr<AudioStream> PlayingSound::Allowed() const {
     const auto stream = Live();
-    if (!stream && _sound != 0) VyrDebugExtensions::Log(VyrDebug::Audio, "Can not access the stream because it is already completed!");
+    if (!stream && _sound != 0)
+        VyrDebugExtensions::Log(VyrDebug::Audio, "Can not access the stream because it is already completed!");
     return stream && stream->src ? stream : nullptr;
 }
 

@@ -1,9 +1,9 @@
 #include "framework/services/localization/csv_reader.h"
 
+#include <fmt/core.h>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fmt/core.h>
 
 #include "engine/core/strings.h"
 
@@ -53,7 +53,8 @@ std::vector<CSVReader::Row> CSVReader::Read(std::string_view data) {
         const auto fields = Fields(lines[line]);
         if (fields.front().empty()) continue;
         Row& row = rows.emplace_back();
-        for (std::size_t i = 0; i < std::min(header.size(), fields.size()); ++i) row[std::string(header[i])] = Cell(fields[i]);
+        for (std::size_t i = 0; i < std::min(header.size(), fields.size()); ++i)
+            row[std::string(header[i])] = Cell(fields[i]);
     }
     return rows;
 }

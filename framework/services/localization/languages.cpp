@@ -30,7 +30,8 @@ Language AndroidLanguage() {
     Language language = Language::English;
     Catching("Languages", [&] {
         const JavaRef locale = AndroidBridge::FindClass("java/util/Locale");
-        const JavaValue name = locale->Call("getDefault").As<JavaRef>()->Call("getDisplayLanguage", locale->Get("US").As<JavaRef>());
+        const JavaValue name =
+            locale->Call("getDefault").As<JavaRef>()->Call("getDisplayLanguage", locale->Get("US").As<JavaRef>());
         language = Utils::ToEnum(name.As<std::string>(), Language::English);
     });
     return language;

@@ -24,7 +24,8 @@ void LogFileFailure(std::string_view prefix, const std::string& path) {
 LoadableLangText::LoadableLangText(const PathInfo& path, TextFormat format, LoadResult onDone, Language targetLang)
     : LoadableObject(path.PathResource(targetLang, true, false)) {
     if (format == TextFormat::none || format == TextFormat::Obsolete) {
-        VyrDebugExtensions::Error(VyrDebug::Localization, "LoadableLangText are not supported text format " + EnumText(format));
+        VyrDebugExtensions::Error(VyrDebug::Localization,
+                                  "LoadableLangText are not supported text format " + EnumText(format));
         return;
     }
     _format = format;
@@ -62,12 +63,14 @@ Routine LoadableLangText::GetInstruction() {
         co_return;
     }
     co_await NextFrame();
-    if (cachedPath.empty() || !Files::Replace(cachedPath, request->Body())) LogFileFailure("LoadableLangText: Write cache error:", cachedPath);
+    if (cachedPath.empty() || !Files::Replace(cachedPath, request->Body()))
+        LogFileFailure("LoadableLangText: Write cache error:", cachedPath);
 }
 
 bool LoadableLangText::LoadFromResources() {
     std::shared_ptr<TextAsset> asset;
-    Catching("LoadableLangText: could not read resources " + identifier() + "\n", [&] { asset = Resources::Load<TextAsset>(identifier()); });
+    Catching("LoadableLangText: could not read resources " + identifier() + "\n",
+             [&] { asset = Resources::Load<TextAsset>(identifier()); });
     return asset && Deliver(asset->text);
 }
 

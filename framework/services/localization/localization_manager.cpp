@@ -71,10 +71,13 @@ void LocalizationManager::AddSound(std::shared_ptr<AudioClip> clip, bool multila
 void LocalizationManager::InitLanguageText(Language lang) {
     const VyrSettingsData& settings = VyrSettings::settings();
     if (settings.locale_text_format == TextFormat::none || (localization_text() && loaded_text_lang() == lang)) return;
-    std::make_shared<LoadableLangText>(settings.localized_text_path, settings.locale_text_format, &ResultLoadTextHandler, lang)->LoadOnZeroScene();
+    std::make_shared<LoadableLangText>(settings.localized_text_path, settings.locale_text_format,
+                                       &ResultLoadTextHandler, lang)
+        ->LoadOnZeroScene();
 }
 
-void LocalizationManager::ResultLoadTextHandler(std::shared_ptr<LocalizationText> result, bool successfully, Language lang) {
+void LocalizationManager::ResultLoadTextHandler(std::shared_ptr<LocalizationText> result, bool successfully,
+                                                Language lang) {
     if (successfully) {
         result->loaded_lang = lang;
         localization_text() = std::move(result);

@@ -23,7 +23,8 @@ bool Find(const LocalizationStorage::Sounds& list, std::string_view name, std::s
 void LoadAll(std::string_view resourcePath, LocalizationStorage::Sounds& list) {
     const std::string folder(resourcePath.substr(resourcePath.find('/') + 1));
     for (const std::string& name : Resources::List("sounds/" + folder.substr(0, folder.size() - 1), ".ogg")) {
-        Catching("LocalizationResources", [&] { LocalizationStorage::AddSound(Resources::Load<AudioClip>(folder + name), list); });
+        Catching("LocalizationResources",
+                 [&] { LocalizationStorage::AddSound(Resources::Load<AudioClip>(folder + name), list); });
     }
 }
 
@@ -35,7 +36,8 @@ SafeEvent<Language>& LocalizationStorage::OnLanguageLoaded() {
 
 void LocalizationStorage::AddSound(const std::shared_ptr<AudioClip>& clip, Sounds& list) {
     if (!clip || list.emplace(ToLower(clip->Name()), clip).second) return;
-    VyrDebugExtensions::Exception(VyrDebug::Localization, "Can't add sound [" + clip->Name() + "]", std::invalid_argument("the name is taken"));
+    VyrDebugExtensions::Exception(VyrDebug::Localization, "Can't add sound [" + clip->Name() + "]",
+                                  std::invalid_argument("the name is taken"));
 }
 
 Language LocalizationStorage::GetLoadedLang() const {
@@ -65,7 +67,8 @@ LocalizationResources::LocalizationResources() {
 void LocalizationResources::InitLanguage(Language required_lang) {
     if (required_lang == loaded_lang) return;
     if (Languages::IsAvailable(required_lang)) return InitLanguageSounds(required_lang);
-    VyrDebugExtensions::Error(VyrDebug::Localization, "Language are not available for project " + EnumText(required_lang));
+    VyrDebugExtensions::Error(VyrDebug::Localization,
+                              "Language are not available for project " + EnumText(required_lang));
     SetReadyLanguage(loaded_lang, false);
 }
 

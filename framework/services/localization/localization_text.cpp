@@ -60,17 +60,22 @@ Entries FromCsv(std::string_view content, std::string_view column) {
 Entries Parse(std::string_view content, TextFormat format, std::string_view column) {
     switch (format) {
         case TextFormat::JsonSingleRoot:
-        case TextFormat::JsonSeveralRoot: return FromJson(content);
+        case TextFormat::JsonSeveralRoot:
+            return FromJson(content);
         case TextFormat::XmlSingleRoot:
-        case TextFormat::XmlSeveralRoot: return FromXml(content);
-        case TextFormat::Obsolete: return FromCsv(content, column);
-        default: return {};
+        case TextFormat::XmlSeveralRoot:
+            return FromXml(content);
+        case TextFormat::Obsolete:
+            return FromCsv(content, column);
+        default:
+            return {};
     }
 }
 
 }  // namespace
 
-std::shared_ptr<LocalizationText> LocalizationText::TryParse(std::string_view content, TextFormat format, std::string_view lang_key) {
+std::shared_ptr<LocalizationText> LocalizationText::TryParse(std::string_view content, TextFormat format,
+                                                             std::string_view lang_key) {
     Entries entries = Parse(content, format, lang_key);
     return entries ? std::make_shared<LocalizationText>(LocalizationText{std::move(*entries)}) : nullptr;
 }

@@ -40,7 +40,8 @@ void SlidingPanel::ShowMenu() {
     if (isMoving) StopAllRoutines();
     sliderShown = !sliderShown;
     if (sliderShown && scroller) {
-        const auto active = std::ranges::find(children, Languages::GetLanguage(), [](Ref<LangToggle> toggle) { return toggle->lang; });
+        const auto active =
+            std::ranges::find(children, Languages::GetLanguage(), [](Ref<LangToggle> toggle) { return toggle->lang; });
         if (active != children.end()) {
             const float pos = GetScrollPos(static_cast<int>(active - children.begin()));
             NextFrameCall::Add({this, [this, pos] { ScrollToActive(pos); }});
@@ -51,12 +52,14 @@ void SlidingPanel::ShowMenu() {
     if (Rotator) {
         const Ref<Transform> arrow = Rotator->GetTransform();
         const Handler<float> turn(arrow, &Transform::SetLocalRotation);
-        StartRoutine(DoSmoothInstruction(arrow->LocalRotation(), sliderShown ? 180.0f : 0.0f, sliderDeuration, turn).OnComplete(stop));
+        StartRoutine(DoSmoothInstruction(arrow->LocalRotation(), sliderShown ? 180.0f : 0.0f, sliderDeuration, turn)
+                         .OnComplete(stop));
     }
     if (Slider) {
         const Vec3 target(GetSlidingTarget(sliderShown, Slider), 0);
         const Handler<Vec3> move(GetTransform(), &Transform::SetLocalPosition);
-        StartRoutine(DoSmoothInstruction(GetTransform()->LocalPosition(), target, sliderDeuration, move).OnComplete(stop));
+        StartRoutine(
+            DoSmoothInstruction(GetTransform()->LocalPosition(), target, sliderDeuration, move).OnComplete(stop));
     }
 }
 

@@ -13,7 +13,9 @@ public:
     virtual void Init();
     /// Shows the panel if it is hidden, and hides it if it is shown.
     void ShowMenu();
-    Vec2 GetSlidingTarget(bool show, Ref<RectTransform> t) const { return show ? t->Size() * slide_direction : Vec2(0, 0); }
+    Vec2 GetSlidingTarget(bool show, Ref<RectTransform> t) const {
+        return show ? t->Size() * slide_direction : Vec2(0, 0);
+    }
     float GetScrollPos(int active_item) const;
     void ScrollToActive(float pos);
     void OnStopMove() { isMoving = false; }

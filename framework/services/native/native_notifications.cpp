@@ -50,7 +50,8 @@ class AndroidNotification final : public INativeNotification {
         const std::size_t count = arguments.size() + 1;
         try {
             arguments.insert(arguments.begin(), AndroidBridge::CurrentActivity());
-            const JavaValue result = AndroidBridge::FindClass("com.varuzazuzo.notification.Notification")->Invoke(method, arguments);
+            const JavaValue result =
+                AndroidBridge::FindClass("com.varuzazuzo.notification.Notification")->Invoke(method, arguments);
             if (!result.IsNull()) return result.As<std::string>();
         } catch (const std::exception& e) {
             Log::Error(fmt::format("NativeNotifications: Exeption in method {} with {} args\n", method, count));
@@ -78,11 +79,19 @@ std::int64_t Millis(Clock::TimePoint moment) {
 }  // namespace
 
 void Builder::Describe(Class<Builder>& type) {
-    type.Field("id", &Builder::id).Field("title", &Builder::title).Field("message", &Builder::message)
-        .Field("targetTime", &Builder::targetTime).Field("repeatRate", &Builder::repeatRate)
-        .Field("intentInfo", &Builder::intentInfo).Field("sound", &Builder::sound).Field("visibleIcon", &Builder::visibleIcon)
-        .Field("url", &Builder::url).Field("backgroundName", &Builder::backgroundName).Field("smallIconName", &Builder::smallIconName)
-        .Field("styleName", &Builder::styleName).Field("isCustomNotification", &Builder::isCustomNotification);
+    type.Field("id", &Builder::id)
+        .Field("title", &Builder::title)
+        .Field("message", &Builder::message)
+        .Field("targetTime", &Builder::targetTime)
+        .Field("repeatRate", &Builder::repeatRate)
+        .Field("intentInfo", &Builder::intentInfo)
+        .Field("sound", &Builder::sound)
+        .Field("visibleIcon", &Builder::visibleIcon)
+        .Field("url", &Builder::url)
+        .Field("backgroundName", &Builder::backgroundName)
+        .Field("smallIconName", &Builder::smallIconName)
+        .Field("styleName", &Builder::styleName)
+        .Field("isCustomNotification", &Builder::isCustomNotification);
 }
 
 Builder::Builder(std::string title, std::string message) : Builder(NoId, std::move(title), std::move(message)) {
@@ -115,36 +124,67 @@ bool Builder::Build() {
     EnsureId();
     const bool scheduled = Binding().InitNotification(*this);
     if (Device::IsDebugBuild()) {
-        Log::Info(fmt::format("Build NativeNotification Id: {}\nMsg: {} | {}\nTime: {} Repeat: {}\nStyle: {}\nBackground: {}\nSmall Icon: {}\nIcon: {}\nTarget URL: {}",
-                              id, title, message, targetTime, repeatRate, styleName, backgroundName, smallIconName, visibleIcon, url));
+        Log::Info(fmt::format(
+            "Build NativeNotification Id: {}\nMsg: {} | {}\nTime: {} Repeat: {}\nStyle: {}\nBackground: {}\nSmall "
+            "Icon: {}\nIcon: {}\nTarget URL: {}",
+            id, title, message, targetTime, repeatRate, styleName, backgroundName, smallIconName, visibleIcon, url));
     }
     return scheduled;
 }
 
 std::string Builder::ToJson() const {
-    return DataJson{{"id", id}, {"title", title}, {"message", message}, {"targetTime", targetTime}, {"repeatRate", repeatRate},
-                    {"intentInfo", intentInfo}, {"sound", sound}, {"visibleIcon", visibleIcon}, {"url", url},
-                    {"backgroundName", backgroundName}, {"smallIconName", smallIconName}, {"styleName", styleName},
-                    {"isCustomNotification", isCustomNotification}}.dump();
+    return DataJson{{"id", id},
+                    {"title", title},
+                    {"message", message},
+                    {"targetTime", targetTime},
+                    {"repeatRate", repeatRate},
+                    {"intentInfo", intentInfo},
+                    {"sound", sound},
+                    {"visibleIcon", visibleIcon},
+                    {"url", url},
+                    {"backgroundName", backgroundName},
+                    {"smallIconName", smallIconName},
+                    {"styleName", styleName},
+                    {"isCustomNotification", isCustomNotification}}
+        .dump();
 }
 
 void NativeNotifications::Notify(std::string title, std::string message, std::int64_t delay, std::int64_t repeatRate,
-                                 std::string intentInfo, bool sound, bool, std::string url, std::string backgroundName) {
-    Builder(std::move(title), std::move(message)).DelayMillis(delay).RepeatMillis(repeatRate).OpenIntent(std::move(intentInfo))
-        .Sound(sound).OpenUrl(std::move(url)).Background(std::move(backgroundName)).Build();
+                                 std::string intentInfo, bool sound, bool, std::string url,
+                                 std::string backgroundName) {
+    Builder(std::move(title), std::move(message))
+        .DelayMillis(delay)
+        .RepeatMillis(repeatRate)
+        .OpenIntent(std::move(intentInfo))
+        .Sound(sound)
+        .OpenUrl(std::move(url))
+        .Background(std::move(backgroundName))
+        .Build();
 }
 
-void NativeNotifications::CancelById(int id) { Binding().CancelById(id); }
+void NativeNotifications::CancelById(int id) {
+    Binding().CancelById(id);
+}
 
-void NativeNotifications::CancelAllNotifications() { Binding().CancelAllNotifications(); }
+void NativeNotifications::CancelAllNotifications() {
+    Binding().CancelAllNotifications();
+}
 
-void NativeNotifications::CancelObsoleteNotifications() { Binding().CancelObsoleteNotifications(); }
+void NativeNotifications::CancelObsoleteNotifications() {
+    Binding().CancelObsoleteNotifications();
+}
 
-void NativeNotifications::RestorePausedNotifications() { Binding().RestorePausedNotifications(); }
+void NativeNotifications::RestorePausedNotifications() {
+    Binding().RestorePausedNotifications();
+}
 
-std::optional<std::string> NativeNotifications::GetLaunchIntent() { return Binding().GetLaunchIntent(); }
+std::optional<std::string> NativeNotifications::GetLaunchIntent() {
+    return Binding().GetLaunchIntent();
+}
 
-std::optional<std::string> NativeNotifications::GetAllNotifications() { return Binding().GetAllNotifications(); }
+std::optional<std::string> NativeNotifications::GetAllNotifications() {
+    return Binding().GetAllNotifications();
+}
 
 void NativeNotifications::AddTestButtonToHiddenMenu(Ref<RectTransform> parent) {
     CanvasConstructor::AddButton(parent, "Test Push", &CreateTestNotificationAndQuit);

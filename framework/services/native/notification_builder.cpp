@@ -35,19 +35,24 @@ void Schedule(NativeNotifications::Builder info, const std::vector<LocalizedNoti
 }  // namespace
 
 void LocalizedNotify::Describe(Class<LocalizedNotify>& type) {
-    type.Field("lang", &LocalizedNotify::lang).Field("title", &LocalizedNotify::title).Field("message", &LocalizedNotify::message);
+    type.Field("lang", &LocalizedNotify::lang)
+        .Field("title", &LocalizedNotify::title)
+        .Field("message", &LocalizedNotify::message);
 }
 
 void NotificationBuilder::Describe(Class<NotificationBuilder>& type) {
-    type.Field("awakeBuild", &NotificationBuilder::awakeBuild).Field("info", &NotificationBuilder::info)
-        .Field("localizedText", &NotificationBuilder::localizedText).Operation("Build", &NotificationBuilder::Build);
+    type.Field("awakeBuild", &NotificationBuilder::awakeBuild)
+        .Field("info", &NotificationBuilder::info)
+        .Field("localizedText", &NotificationBuilder::localizedText)
+        .Operation("Build", &NotificationBuilder::Build);
 }
 
 void NotificationBuilder::Awake() {
     if (!awakeBuild || Device::GetPlatform() != Platform::Android) return;
     info.EnsureId();
     // The call takes copies, since it outlives the scene.
-    DelayedCallHandler::DelayedCallScaled([info = info, texts = localizedText] { Schedule(info, texts); }, BuildDelay, true);
+    DelayedCallHandler::DelayedCallScaled([info = info, texts = localizedText] { Schedule(info, texts); }, BuildDelay,
+                                          true);
 }
 
 void NotificationBuilder::Build() {

@@ -8,8 +8,11 @@ namespace dollhouse {
 
 void RegisterNative(Registry& registry) {
     registry.Add<NotificationBuilder>("NotificationBuilder")
-        .Contribute(HiddenMenuExtensionAttribute::Utility("NativeNotifications.AddTestButtonToHiddenMenu", NativeNotifications::AddTestButtonToHiddenMenu))
-        .Contribute(HiddenMenuExtensionAttribute::BuildInfo("NativeNotifications.AddActiveNotificationInfoToHiddenMenu", NativeNotifications::AddActiveNotificationInfoToHiddenMenu));
+        .Contribute(HiddenMenuExtensionAttribute::Utility("NativeNotifications.AddTestButtonToHiddenMenu",
+                                                          NativeNotifications::AddTestButtonToHiddenMenu))
+        .Contribute(
+            HiddenMenuExtensionAttribute::BuildInfo("NativeNotifications.AddActiveNotificationInfoToHiddenMenu",
+                                                    NativeNotifications::AddActiveNotificationInfoToHiddenMenu));
 }
 
 }  // namespace dollhouse
