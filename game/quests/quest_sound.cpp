@@ -1,14 +1,17 @@
 #include "game/quests/quest_sound.h"
 
-#include "engine/audio/audio_clip.h"
 #include "engine/tween/tweens.h"
-#include "world/props/sounds.h"
+#include "game/gates/audio_controller.h"
 
 namespace dollhouse {
 
 void PlayQuestSound(const std::shared_ptr<AudioClip>& clip, const Action& done) {
-    QvPropsSoundPlayer::Instance()->PlayOneShot(clip);
-    if (done) Tweens::DelayedCall(clip ? clip->Length() : 0, done);
+    if (clip) {
+        AudioHandler request = AudioController::Play(AudioClips{clip});
+        AudioHandlerExtensions::Group(request, StreamGroup::FX).OnComplete(done).Start();
+    } else if (done) {
+        Tweens::DelayedCall(0, done);
+    }
 }
 
 }  // namespace dollhouse
