@@ -7,6 +7,8 @@
 #include "framework/services/native/register.h"
 #include "framework/services/scenes/register.h"
 #include "platform/register.h"
+#include "framework/services/bundles/register.h"
+#include "framework/services/testers/register.h"
 
 namespace dollhouse {
 
@@ -18,6 +20,8 @@ void RegisterFramework(Registry& registry) {
     RegisterLocalization(registry);
     RegisterNative(registry);
     RegisterAudioService(registry);
+    RegisterBundles(registry);
+    RegisterTesters(registry);
 }
 
 }  // namespace dollhouse

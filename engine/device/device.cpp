@@ -162,6 +162,13 @@ std::string Device::OperatingSystem() {
 int Device::ProcessorCount() {
     return SDL_GetCPUCount();
 }
+int Device::ProcessorMegahertz() {
+    std::ifstream info("/proc/cpuinfo");
+    for (std::string line; std::getline(info, line);) {
+        if (line.starts_with("cpu MHz")) return std::atoi(line.c_str() + line.find(':') + 1);
+    }
+    return 0;
+}
 int Device::MemoryMegabytes() {
     return SDL_GetSystemRAM();
 }

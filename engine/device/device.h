@@ -21,6 +21,8 @@ enum class Reachability { None, Carrier, Wifi };
 /// What the game runs on, as the device profile (assets/settings/device.json and `--device`) describes it.
 namespace Device {
 
+constexpr const char* EngineVersion = "1.0";
+
 /// Reads the profile now; throws DataError when it is malformed or overrides a member that does not exist.
 void CheckProfile();
 /// A member of the profile. A layer that needs a new one adds it, with its default, to the shipped profile.
@@ -44,6 +46,8 @@ std::string Version();
 std::string Model();
 std::string OperatingSystem();
 int ProcessorCount();
+/// 0 when the system does not say.
+int ProcessorMegahertz();
 int MemoryMegabytes();
 
 /// Whether the screen is kept from going to sleep.

@@ -52,7 +52,8 @@ void HttpRequest::UpdateAll() {
         const auto request = entry.request.lock();
         if (request && !request->IsDone()) {
             entry.transfer->Collect(request->_response);
-            if (request->_deadline && Time::RealNow() >= *request->_deadline) request->Fail("Request timeout");
+            request->_timedOut = !request->IsDone() && request->_deadline && Time::RealNow() >= *request->_deadline;
+            if (request->_timedOut) request->Fail("Request timeout");
         }
         if (!request || request->IsDone()) entry.transfer->Cancel();
         return finished;

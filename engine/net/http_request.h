@@ -47,6 +47,7 @@ public:
     bool Succeeded() const { return IsDone() && Error().empty(); }
     /// Empty unless the transfer failed or the status is not one of success.
     const std::string& Error() const { return _response.error; }
+    bool HasTimedOut() const { return _timedOut; }
     /// 0 until the server has answered.
     int Status() const { return _response.status; }
     /// The name's case is ignored.
@@ -70,6 +71,7 @@ private:
     HttpResponse _response;
     /// The real time at which it fails.
     std::optional<double> _deadline;
+    bool _timedOut = false;
 };
 
 }  // namespace dollhouse

@@ -56,18 +56,24 @@ float Quantise(float density) {
 }  // namespace
 
 std::shared_ptr<Sprite> Sprite::LoadAsset(const std::string& name) {
-    std::shared_ptr<Sprite> sprite;
-    if (auto svg = Resources::ReadFile("art/" + name + ".svg")) {
-        sprite = std::make_shared<Sprite>();
-        sprite->_name = name;
-        sprite->_svg = std::move(*svg);
-        sprite->ReadRoot();
-    } else if (const auto png = Resources::ReadFile("art/" + name + ".png")) {
-        auto bitmap = Bitmap::Decode(*png);
-        if (!bitmap) throw DataError("art/" + name + ".png: not a picture");
-        sprite = FromBitmap(std::move(*bitmap), {0.5f, 0});
-        sprite->_name = name;
-    }
+    if (auto svg = Resources::ReadFile("art/" + name + ".svg")) return FromSvg(name, std::move(*svg));
+    if (const auto png = Resources::ReadFile("art/" + name + ".png")) return FromPng(name, *png);
+    return nullptr;
+}
+
+std::shared_ptr<Sprite> Sprite::FromSvg(std::string name, std::string svg) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->_name = std::move(name);
+    sprite->_svg = std::move(svg);
+    sprite->ReadRoot();
+    return sprite;
+}
+
+std::shared_ptr<Sprite> Sprite::FromPng(std::string name, std::string_view png) {
+    auto bitmap = Bitmap::Decode(png);
+    if (!bitmap) throw DataError("art/" + name + ".png: not a picture");
+    auto sprite = FromBitmap(std::move(*bitmap), {0.5f, 0});
+    sprite->_name = std::move(name);
     return sprite;
 }
 

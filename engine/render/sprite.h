@@ -22,6 +22,9 @@ public:
     };
 
     static std::shared_ptr<Sprite> LoadAsset(const std::string& name);
+    /// Both throw DataError when the bytes are not such a picture.
+    static std::shared_ptr<Sprite> FromSvg(std::string name, std::string svg);
+    static std::shared_ptr<Sprite> FromPng(std::string name, std::string_view png);
     /// `pivot` is a fraction of the size, from the bottom left.
     static std::shared_ptr<Sprite> FromBitmap(Bitmap bitmap, Vec2 pivot = {0.5f, 0.5f});
     /// A white disc one unit across that fades towards its rim.

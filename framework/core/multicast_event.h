@@ -31,6 +31,8 @@ public:
         Remove(Handler<Args...>(target, method));
     }
 
+    int Count() const { return static_cast<int>(std::ranges::count_if(_handlers, &HandlerBase::IsAlive)); }
+
     void Raise(const Args&... args) const {
         for (const auto& handler : std::vector(_handlers)) handler(args...);
     }

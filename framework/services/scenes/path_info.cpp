@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "engine/bundles/bundle_cache.h"
 #include "engine/assets/class.h"
 #include "engine/core/strings.h"
 #include "engine/scene/application.h"
@@ -78,6 +79,10 @@ std::string PathInfo::Path(Language lang, std::string_view local_root, std::stri
 
 std::string PathInfo::GetPlatformFolderName(Platform platform) {
     return EnumText(platform) + "Bundles";
+}
+
+void PathInfo::ClearOtherCachedVersions(std::string_view bundle, const Hash128& version) {
+    BundleCache::ClearOtherCachedVersions(bundle, version);
 }
 
 std::size_t PathInfo::GetHashCode() const {

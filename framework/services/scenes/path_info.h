@@ -13,6 +13,7 @@ namespace dollhouse {
 
 template <class T>
 class Class;
+struct Hash128;
 
 /// Where a language's text or a bundle is found: a root, the folders of platform and version, the language, a postfix.
 /// With `allow_local_lang`, a language that ships inside the application is looked for there and not under the root.
@@ -49,6 +50,9 @@ struct PathInfo {
     std::string ToString() const { return Path(Language::None, "", "", "", true); }
 
     static std::string GetPlatformFolderName(Platform platform = Device::GetPlatform());
+
+    /// Drops from the cache every other version of the bundle that the path or address names.
+    static void ClearOtherCachedVersions(std::string_view bundle, const Hash128& version);
 
     bool operator==(const PathInfo&) const = default;
     std::size_t GetHashCode() const;

@@ -1,0 +1,48 @@
+#include "engine/bundles/bundle_cache.h"
+
+#include <filesystem>
+
+#include "engine/storage/files.h"
+
+namespace dollhouse {
+namespace {
+
+std::string FolderOf(std::string_view location) {
+    return Files::DataFolder() + "/bundles/" + Files::SafeName(AssetBundle::NameIn(location));
+}
+
+std::string FileOf(std::string_view location, const Hash128& hash) {
+    return FolderOf(location) + "/" + hash.ToString();
+}
+
+}  // namespace
+
+bool BundleCache::IsVersionCached(std::string_view location, const Hash128& hash) {
+    return Files::Exists(FileOf(location, hash));
+}
+
+std::shared_ptr<AssetBundle> BundleCache::Open(std::string_view location, const Hash128& hash) {
+    const std::string file = FileOf(location, hash);
+    const auto bytes = Files::Read(file);
+    auto bundle = bytes ? AssetBundle::Open(AssetBundle::NameIn(location), *bytes) : nullptr;
+    if (!bundle) Files::Remove(file);
+    return bundle;
+}
+
+void BundleCache::Store(std::string_view location, const Hash128& hash, std::string_view bytes) {
+    Files::Replace(FileOf(location, hash), bytes);
+}
+
+void BundleCache::ClearAllCachedVersions(std::string_view location) {
+    std::error_code ignored;
+    std::filesystem::remove_all(FolderOf(location), ignored);
+}
+
+void BundleCache::ClearOtherCachedVersions(std::string_view location, const Hash128& kept) {
+    std::error_code ignored;
+    for (const auto& file : std::filesystem::directory_iterator(FolderOf(location), ignored)) {
+        if (file.path().filename() != kept.ToString()) Files::Remove(file.path());
+    }
+}
+
+}  // namespace dollhouse

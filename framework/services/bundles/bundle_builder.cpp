@@ -1,0 +1,38 @@
+#include "framework/services/bundles/bundle_builder.h"
+
+#include "engine/assets/resources.h"
+#include "engine/bundles/asset_bundle.h"
+#include "engine/core/md5.h"
+#include "engine/core/strings.h"
+#include "framework/core/enum_text.h"
+#include "framework/core/vyr_settings.h"
+#include "framework/services/localization/localization_storage.h"
+
+namespace dollhouse {
+namespace {
+
+std::string PackSounds(const std::string& folder) {
+    AssetBundle::Entries entries;
+    for (const std::string& name : Resources::List("sounds/" + folder, ".ogg")) {
+        entries[name + ".ogg"] = Resources::ReadFile("sounds/" + folder + name + ".ogg").value();
+    }
+    return AssetBundle::Pack(entries);
+}
+
+}  // namespace
+
+std::map<std::string, std::string> BuildBundles() {
+    std::map<std::string, std::string> files;
+    for (const Language language : VyrSettings::settings().available_languages) {
+        const std::string name = EnumText(language);
+        files[ToLower(name) + ".locale"] = PackSounds(std::string(LocalizationResources::multilanguage_path) + name + "/");
+    }
+    files["nonlanguage.locale"] = PackSounds(std::string(LocalizationResources::nonlanguage_path));
+
+    AssetBundleManifest manifest;
+    for (const auto& [name, bytes] : files) manifest.bundles.emplace_back(name, Hash128::Parse(Md5Hex(bytes)).value());
+    files[PathInfo::GetPlatformFolderName()] = AssetBundle::Pack({{"AssetBundleManifest.json", manifest.ToJson()}});
+    return files;
+}
+
+}  // namespace dollhouse
