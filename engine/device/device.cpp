@@ -5,6 +5,8 @@
 #include <net/if.h>
 #include <sys/utsname.h>
 
+#include <fstream>
+
 #include "engine/assets/class.h"
 #include "engine/core/screen.h"
 #include "engine/scene/application.h"

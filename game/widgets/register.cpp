@@ -4,6 +4,7 @@
 #include "game/widgets/auto_scroll.h"
 #include "game/widgets/button_effects.h"
 #include "game/widgets/displays.h"
+#include "game/widgets/localized_texts.h"
 #include "game/widgets/motions.h"
 #include "game/widgets/panel_showers.h"
 #include "game/widgets/progress_multi_image.h"
@@ -21,6 +22,8 @@ void RegisterWidgets(Registry& registry) {
     registry.Add<UI::CountdownText>("CountdownText");
     registry.Add<UI::ImageSpriteSwitcher>("ImageSpriteSwitcher");
     registry.Add<ExplosiveText>("ExplosiveText");
+    registry.Add<UI::LocalizedTextSwitcher>("LocalizedTextSwitcher");
+    registry.Add<UI::MultipleKeyLocalizedText>("MultipleKeyLocalizedText");
     registry.Add<UI::Shake>("Shake");
     registry.Add<UniFader>("UniFader");
     registry.Add<SimpleSceneObjectTweener>("SimpleSceneObjectTweener");

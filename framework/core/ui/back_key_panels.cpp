@@ -7,6 +7,7 @@
 #include "framework/core/pause_manager.h"
 #include "framework/core/ui/key_listener.h"
 #include "framework/core/ui/warning_panel.h"
+#include "framework/services/localization/localization_manager.h"
 
 namespace dollhouse {
 
@@ -61,7 +62,7 @@ void QuitMenu::Describe(Class<QuitMenu>& type) {
 
 void QuitMenu::ShowQuitDialogue() {
     if (panel) return panel->HideMessage();
-    panel = WarningPanel::Show(defaultMessage, false, true);
+    panel = WarningPanel::Show(LocalizationManager::GetString(localizationKey, defaultMessage), false, true);
     panel->OnAccept(&Application::Quit, false)->OnCancel()->OnFadeClick();
 }
 

@@ -63,7 +63,7 @@ void HiddenInformation::ShowAccessWindow() {
     const auto camera = SceneObject::Create("Camera");
     camera->AddComponent<AudioListener>();
     camera->AddComponent<Camera>()->SetBackground({140 / 255.0f, 57 / 255.0f, 57 / 255.0f, 1});
-    AccessGateWindow::Open(Device::Setting("tester_access_code").As<std::string>(), ShowWindow, left->Name(), true);
+    AccessGateWindow::Open(Device::Setting("tester_access_code").AsString(), ShowWindow, left->Name(), true);
 }
 
 void HiddenInformation::ShowWindow(const std::string& backToSceneName) {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/ui/pointer_events.h"
+#include "framework/core/multicast_event.h"
 
 namespace dollhouse {
 

@@ -48,7 +48,7 @@ Ref<HiddenInformation::TestHelper> FindTestHelper() {
 Window::HiddenWindow(std::string backToSceneName, Ref<RectTransform> canvas)
     : CanvasConstructor("HiddenMenu", canvas),
       backToSceneName(std::move(backToSceneName)),
-      safeAreaTopOffset(canvas->Size().y * Device::SafeArea().min.y / Screen::Size().y) {}
+      safeAreaTopOffset(canvas->Size().y * Device::SafeArea().Min().y / Screen::Size().y) {}
 
 std::shared_ptr<Window> Window::Open(std::string backToSceneName, Ref<RectTransform> canvas) {
     const std::shared_ptr<Window> window(new Window(std::move(backToSceneName), canvas));
@@ -86,7 +86,7 @@ void Window::CreateMainContainer() {
     Ref<RectTransform> view;
     mainContentTran = AddRectView(baseTran, 1000, view);
     const Rect safe = Device::SafeArea();
-    view->SetAnchors({safe.min.x / Screen::Size().x, 0}, {safe.max.x / Screen::Size().x, 1});
+    view->SetAnchors({safe.Min().x / Screen::Size().x, 0}, {safe.Max().x / Screen::Size().x, 1});
     view->SetSizeDelta({0, 0});
     mainContentTran->SetAnchoredPosition({-rightScrollOffset / 2, 0});
 

@@ -66,7 +66,7 @@ void TestHelper::LateUpdate() {
 void TestHelper::FollowDrag() {
     const Vec2 pointer(Input::PointerPosition().x, Screen::Size().y - Input::PointerPosition().y);
     if (Input::PointerWentDown() && mainBtnRect.Contains(pointer)) {
-        startTouch = mainBtnRect.min - pointer;
+        startTouch = mainBtnRect.Min() - pointer;
         drag = true;
     }
     drag = drag && Input::IsPointerHeld();
@@ -95,21 +95,21 @@ void TestHelper::OnGUI() {
 
 void TestHelper::DrawTimeScale() {
     const Vec2 unit = mainBtnRect.Size();
-    const Rect slider = At(mainBtnRect.min + Vec2(1.1f * unit.x, 0), {3 * unit.x, unit.y});
+    const Rect slider = At(mainBtnRect.Min() + Vec2(1.1f * unit.x, 0), {3 * unit.x, unit.y});
     const float shown = Time::Scale() * 2;
     const float chosen = Gui::HorizontalSlider(slider, shown, 0, 6);
     if (chosen != shown) {
         Time::SetScale(std::floor(chosen) * 0.5f);
         if (!std::exchange(firstChange, true)) {/*AUDIO*/}
     }
-    Gui::Label(At(slider.min - Vec2(0, unit.y), slider.Size()), fmt::format("<b>Scale x{}</b>", Time::Scale()),
+    Gui::Label(At(slider.Min() - Vec2(0, unit.y), slider.Size()), fmt::format("<b>Scale x{}</b>", Time::Scale()),
                FontSize());
 }
 
 void TestHelper::DrawErrorButtons() {
     const Vec2 size = mainBtnRect.Size() * Vec2(2, 1);
     const Vec2 step(0, size.y + 3);
-    if (Gui::Button(At(mainBtnRect.min + step, size), fmt::format("ERRORS: {}", errorsCount), FontSize())) {
+    if (Gui::Button(At(mainBtnRect.Min() + step, size), fmt::format("ERRORS: {}", errorsCount), FontSize())) {
         errorContent = errorsList;
         const auto lines = static_cast<float>(std::ranges::count(errorContent, '\n') + additionalLine);
         errorContentSize = {0.95f * Screen::Size().x, Gui::LineHeight(FontSize()) * lines};
@@ -118,7 +118,7 @@ void TestHelper::DrawErrorButtons() {
         if (eventSystem) eventSystem->SetEnabled(false);
         openErrorsLog = true;
     }
-    if (Gui::Button(At(mainBtnRect.min + step * 2.0f, size), "Click to copy", FontSize())) {
+    if (Gui::Button(At(mainBtnRect.Min() + step * 2.0f, size), "Click to copy", FontSize())) {
         Device::SetClipboard(errorsList);
     }
 }
