@@ -3,12 +3,12 @@
 #include "framework/core/register.h"
 #include "framework/core/ui/register.h"
 #include "framework/services/audio/register.h"
+#include "framework/services/bundles/register.h"
 #include "framework/services/localization/register.h"
 #include "framework/services/native/register.h"
 #include "framework/services/scenes/register.h"
-#include "platform/register.h"
-#include "framework/services/bundles/register.h"
 #include "framework/services/testers/register.h"
+#include "platform/register.h"
 
 namespace dollhouse {
 

@@ -1,7 +1,7 @@
 #include "engine/bundles/asset_bundle.h"
 
-#include <charconv>
 #include <fmt/format.h>
+#include <charconv>
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/audio_clip.h"

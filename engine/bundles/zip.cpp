@@ -1,9 +1,9 @@
 #include "engine/bundles/zip.h"
 
+#include <zip.h>
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
-#include <zip.h>
 
 namespace dollhouse {
 namespace {

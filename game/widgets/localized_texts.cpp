@@ -10,7 +10,9 @@ namespace dollhouse {
 namespace UI {
 
 void LocalizedTextSwitcher::Describe(Class<LocalizedTextSwitcher>& type) {
-    type.Field("text", &LocalizedTextSwitcher::text).Field("keys", &LocalizedTextSwitcher::keys).Operation("ChangeText", &LocalizedTextSwitcher::ChangeText);
+    type.Field("text", &LocalizedTextSwitcher::text)
+        .Field("keys", &LocalizedTextSwitcher::keys)
+        .Operation("ChangeText", &LocalizedTextSwitcher::ChangeText);
 }
 
 void LocalizedTextSwitcher::ChangeText(int id) {
@@ -20,7 +22,9 @@ void LocalizedTextSwitcher::ChangeText(int id) {
 }
 
 void MultipleKeyLocalizedText::Describe(Class<MultipleKeyLocalizedText>& type) {
-    type.Field("text", &MultipleKeyLocalizedText::text).Field("keys", &MultipleKeyLocalizedText::keys).Operation("Refresh", &MultipleKeyLocalizedText::Refresh);
+    type.Field("text", &MultipleKeyLocalizedText::text)
+        .Field("keys", &MultipleKeyLocalizedText::keys)
+        .Operation("Refresh", &MultipleKeyLocalizedText::Refresh);
 }
 
 void MultipleKeyLocalizedText::Refresh() {

@@ -14,16 +14,26 @@ const char* Say(const char* english, const char* russian) {
 
 const char* PleaseWait() {
     switch (Languages::GetLanguage()) {
-        case Language::Arabic: return "ارجوك انتظر";
-        case Language::Chinese: return "请耐心等待";
-        case Language::French: return "S'il vous plaît, attendez";
-        case Language::German: return "Warten Sie mal";
-        case Language::Italian: return "Attendere prego";
-        case Language::Polish: return "Proszę czekać";
-        case Language::Portuguese: return "Por favor aguarde";
-        case Language::Russian: return "Пожалуйста, подождите";
-        case Language::Spanish: return "Por favor espera";
-        default: return "Please wait";
+        case Language::Arabic:
+            return "ارجوك انتظر";
+        case Language::Chinese:
+            return "请耐心等待";
+        case Language::French:
+            return "S'il vous plaît, attendez";
+        case Language::German:
+            return "Warten Sie mal";
+        case Language::Italian:
+            return "Attendere prego";
+        case Language::Polish:
+            return "Proszę czekać";
+        case Language::Portuguese:
+            return "Por favor aguarde";
+        case Language::Russian:
+            return "Пожалуйста, подождите";
+        case Language::Spanish:
+            return "Por favor espera";
+        default:
+            return "Please wait";
     }
 }
 
@@ -31,12 +41,15 @@ const char* PleaseWait() {
 
 Ref<WarningPanel> WarningPanel::ShowUpdateApplication() {
     const auto panel = Show(Say("Please update!", "Пожалуйста, обновите игру!"), true, false);
-    return panel->SetTitle(Say("Update is available!", "Вышло важное обновление!"))->OnAccept({panel, &WarningPanel::OnAcceptUpdate}, false);
+    return panel->SetTitle(Say("Update is available!", "Вышло важное обновление!"))
+        ->OnAccept({panel, &WarningPanel::OnAcceptUpdate}, false);
 }
 
 Ref<WarningPanel> WarningPanel::ShowWarningTryLater(bool layer_above_fade, bool isOrderedView) {
     if (Instance()) return Instance();
-    return Show(Say("Oh, something broken. Please try again later.", "Ой, что-то сломалось. Пожалуйста, повторите попытку позже."), layer_above_fade, isOrderedView);
+    return Show(Say("Oh, something broken. Please try again later.",
+                    "Ой, что-то сломалось. Пожалуйста, повторите попытку позже."),
+                layer_above_fade, isOrderedView);
 }
 
 Ref<WarningPanel> WarningPanel::ShowPleaseWait(bool layer_above_fade, bool externalLink) {

@@ -25,7 +25,8 @@ std::map<std::string, std::string> BuildBundles() {
     std::map<std::string, std::string> files;
     for (const Language language : VyrSettings::settings().available_languages) {
         const std::string name = EnumText(language);
-        files[ToLower(name) + ".locale"] = PackSounds(std::string(LocalizationResources::multilanguage_path) + name + "/");
+        files[ToLower(name) + ".locale"] =
+            PackSounds(std::string(LocalizationResources::multilanguage_path) + name + "/");
     }
     files["nonlanguage.locale"] = PackSounds(std::string(LocalizationResources::nonlanguage_path));
 

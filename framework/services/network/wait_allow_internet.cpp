@@ -45,8 +45,8 @@ void WaitAllowInternet::ShowDialog() {
         panel = WarningPanel::Show(LangTextWaitNetworcConnection(), true, true)->SetEndlessProgress(true);
         return;
     }
-    panel = WarningPanel::Show(InLanguage("Recommended to use WiFi only", "Рекомендуется использовать только сеть WiFi"),
-                               true, true);
+    panel = WarningPanel::Show(
+        InLanguage("Recommended to use WiFi only", "Рекомендуется использовать только сеть WiFi"), true, true);
     panel->SetToggle(InLanguage("Using WiFi only", "Использовать WiFi сеть"), {}, true)
         ->OnAccept([shown = panel] { shown->TryGetToggleValue(*wifiOnly); })
         ->OnCancel([] { *wifiOnly = false; });

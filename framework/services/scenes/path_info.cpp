@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "engine/bundles/bundle_cache.h"
 #include "engine/assets/class.h"
+#include "engine/bundles/bundle_cache.h"
 #include "engine/core/strings.h"
 #include "engine/scene/application.h"
 #include "framework/core/enum_text.h"

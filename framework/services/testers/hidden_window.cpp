@@ -1,7 +1,7 @@
 #include "framework/services/testers/hidden_window.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "engine/assets/registry.h"
 #include "engine/core/log.h"
@@ -111,19 +111,19 @@ int Window::AttachExtensions(HiddenMenuExtension kind, const std::function<void(
     int attached = 0;
     for (const Extension& extension : extensions) {
         if (extension.type != kind) continue;
-        attached += Catching(
-            fmt::format("Hidden menu attach {} extension failed. Target: {}", KindName(kind), extension.name),
-            [&] { call(extension); });
+        attached +=
+            Catching(fmt::format("Hidden menu attach {} extension failed. Target: {}", KindName(kind), extension.name),
+                     [&] { call(extension); });
     }
     return attached;
 }
 
 float Window::CreateProjectInfoText(float height) {
-    std::string info = fmt::format(
-        "{}: <b>{}</b>\nEngine: <b>{}</b> Framework: <b>{}</b>\nCore: {}x{}hz {} RAM: {} GPU: {}\n",
-        Device::Identifier(), Device::Version(), Device::EngineVersion, ConstSettings::version,
-        Device::ProcessorCount(), Device::ProcessorMegahertz(), Device::OperatingSystem(), Device::MemoryMegabytes(),
-        Sprite::RasterBytes() >> 20);
+    std::string info =
+        fmt::format("{}: <b>{}</b>\nEngine: <b>{}</b> Framework: <b>{}</b>\nCore: {}x{}hz {} RAM: {} GPU: {}\n",
+                    Device::Identifier(), Device::Version(), Device::EngineVersion, ConstSettings::version,
+                    Device::ProcessorCount(), Device::ProcessorMegahertz(), Device::OperatingSystem(),
+                    Device::MemoryMegabytes(), Sprite::RasterBytes() >> 20);
     AttachExtensions(HiddenMenuExtension::BuildInfo,
                      [&](const Extension& extension) { std::get<Extension::Informs>(extension.method)(info); });
     if (info.ends_with('\n')) info.pop_back();

@@ -1,7 +1,7 @@
 #include "framework/services/testers/test_helper.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
@@ -12,6 +12,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/gui.h"
 #include "framework/core/ads_interop.h"
+#include "framework/core/audio_core_bridge.h"
 
 namespace dollhouse {
 namespace {
@@ -32,8 +33,8 @@ std::string FrameRateText(int fps) {
 void TestHelper::OnEnable() {
     const Vec2 screen = Screen::Size();
     maxLogLineCount = screen.x < screen.y ? 55 : 110;
-    mainBtnRect = At(screen * Vec2(0.01f, 0.5f),
-                     {0.065f * std::max(screen.x, screen.y), 0.06f * std::min(screen.x, screen.y)});
+    mainBtnRect =
+        At(screen * Vec2(0.01f, 0.5f), {0.065f * std::max(screen.x, screen.y), 0.06f * std::min(screen.x, screen.y)});
     systemInfoRect = At({5, 0}, screen * 0.5f);
     sceneLoadedAt = Time::Now();
 
@@ -100,7 +101,7 @@ void TestHelper::DrawTimeScale() {
     const float chosen = Gui::HorizontalSlider(slider, shown, 0, 6);
     if (chosen != shown) {
         Time::SetScale(std::floor(chosen) * 0.5f);
-        if (!std::exchange(firstChange, true)) {/*AUDIO*/}
+        if (!std::exchange(firstChange, true)) AudioCoreBridge::ChangeHandleTimeScaleForAudio(true);
     }
     Gui::Label(At(slider.Min() - Vec2(0, unit.y), slider.Size()), fmt::format("<b>Scale x{}</b>", Time::Scale()),
                FontSize());

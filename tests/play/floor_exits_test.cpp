@@ -1,0 +1,23 @@
+#include "framework/services/scenes/scene_loader_base.h"
+#include "tests/play/play_test.h"
+
+namespace dollhouse {
+namespace {
+
+using FloorExits = PlayTest;
+
+TEST_F(FloorExits, ArrowsLeadThroughEveryFloorAndBack) {
+    Launch("Basement");
+    for (const std::string scene :
+         {"FirstFloor", "SecondFloor", "ThirdFloor", "SecondFloor", "FirstFloor", "Hypermarket_Floor_01",
+          "Hypermarket_Floor_02", "Hypermarket_Floor_03", "Hypermarket_Floor_04", "Hypermarket_Floor_05",
+          "Hypermarket_Floor_04", "Hypermarket_Floor_03", "Hypermarket_Floor_02", "Hypermarket_Floor_01", "FirstFloor",
+          "Basement"}) {
+        ASSERT_TRUE(game->WaitUntil([&] { return Control("to-" + scene).has_value(); })) << scene;
+        TapControl("to-" + scene);
+        ASSERT_TRUE(game->WaitUntil([&] { return SceneLoaderBase::IsSceneActive(scene); })) << scene;
+    }
+}
+
+}  // namespace
+}  // namespace dollhouse
