@@ -6,7 +6,7 @@ namespace dollhouse {
 namespace {
 
 void AddControls(Catalogue& clips) {
-    clips.Add("ui/button", [](Dice&) { return Blip(0.1, {520, 780, 820}); });
+    clips.Add("NonLanguage/button", [](Dice&) { return Blip(0.1, {520, 780, 820}); });
     clips.Add("ui/toggle", [](Dice&) { return Blip(0.06, 620).Add(Blip(0.08, 930), 0.055); });
     clips.Add(
         "ui/key", [](Dice&) { return Xylophone(784, 0); }, Loudness::Soft);
