@@ -1,0 +1,94 @@
+#include "engine/audio/audio_listener.h"
+#include "engine/device/date_time.h"
+#include "engine/scene/application.h"
+#include "engine/storage/files.h"
+#include "framework/services/audio/audio_controller_base.h"
+#include "framework/services/scenes/scene_loader_base.h"
+#include "game/gates/code_checkers.h"
+#include "tests/play/play_test.h"
+
+namespace dollhouse {
+namespace {
+
+class MenuTest : public PlayTest {
+protected:
+    void OpenMenu() {
+        Launch();
+        ASSERT_TRUE(game->WaitUntil([] { return Control("play").has_value(); }));
+        game->Wait(1);
+    }
+    void Press(std::string_view control) {
+        TapControl(control);
+        game->Wait(0.5);
+    }
+    void Enter(int number) {
+        for (const char digit : std::to_string(number)) TapControl(std::string("key-") + digit);
+    }
+    static bool Shows(std::string_view text) {
+        return std::ranges::any_of(FindComponents<Text>(), [&](Ref<Text> label) { return label->GetText() == text; });
+    }
+};
+
+TEST_F(MenuTest, PlayLeadsIntoTheHouseAndItsTune) {
+    OpenMenu();
+    EXPECT_TRUE(AudioControllerBase::IsSoundPlaying("menu", false));
+    TapControl("play");
+    EXPECT_TRUE(SceneLoaderBase::IsLoadingLevel());
+    EXPECT_TRUE(game->WaitUntil([] { return AudioControllerBase::IsSoundPlaying("house", false); }));
+    EXPECT_TRUE(SceneLoaderBase::IsSceneActive("FirstFloor"));
+    EXPECT_FALSE(AudioControllerBase::IsSoundPlaying("menu", false));
+}
+
+TEST_F(MenuTest, BackKeyAsksInTheDevicesLanguageBeforeQuitting) {
+    UseDevice(R"({"language": "Russian"})");
+    OpenMenu();
+    game->Press(Key::Escape);
+    game->Wait(1);
+    EXPECT_TRUE(Shows("Выйти из игры?"));
+    EXPECT_FALSE(Application::IsQuitRequested());
+    Press("accept");
+    EXPECT_TRUE(Application::IsQuitRequested());
+}
+
+TEST_F(MenuTest, LanguageAndMuteChangeAtOnceAndSurviveARestart) {
+    UseDevice(R"({"language": "English"})");
+    OpenMenu();
+    for (const char* control : {"settings", "sound", "quality-down", "language", "Russian"}) Press(control);
+    for (const char* text : {"Настройки", "Кукольный дом", "Среднее", "Язык: Русский"}) EXPECT_TRUE(Shows(text)) << text;
+    OpenMenu();
+    EXPECT_EQ(AudioListener::Volume(), 0);
+    Press("settings");
+    EXPECT_TRUE(Shows("Среднее"));
+}
+
+TEST_F(MenuTest, OnlyTheRightAnswerRemovesTheSaves) {
+    OpenMenu();
+    const std::string save = Files::PersistentFolder() + "/FirstFloor.qv0";
+    Files::Replace(save, "a house");
+    Press("restart");
+    const auto gate = FindComponent<MathCodeChacker>();
+    const auto answer = SceneObject::Find("Menu/RestartGate/Card/Answer")->GetTransform();
+    const Vec3 rest = answer->LocalPosition();
+    Enter(gate->CurrentExample().Result ^ 1);
+    EXPECT_TRUE(game->WaitUntil([&] { return answer->LocalPosition() != rest; }, 0.3));
+    game->Wait(1);
+    EXPECT_TRUE(Files::Exists(save));
+    Enter(gate->CurrentExample().Result);
+    EXPECT_FALSE(Files::Exists(save));
+}
+
+TEST_F(MenuTest, AChildsYearOfBirthKeepsTheLinksShut) {
+    OpenMenu();
+    Press("parents");
+    Enter(DateTime::Now().year - 11);
+    game->Wait(1);
+    EXPECT_FALSE(SceneObject::Find("Menu/Parents/Card"));
+    Enter(DateTime::Now().year - 12);
+    game->Wait(1);
+    EXPECT_TRUE(SceneObject::Find("Menu/Parents/Card"));
+    EXPECT_FALSE(Control("policy")) << "no address is shipped";
+}
+
+}  // namespace
+
+}  // namespace dollhouse
