@@ -58,7 +58,8 @@ TEST_F(AudioServiceTest, MusicPlaysOnThroughASceneChangeWhileEffectsStop) {
     const float musicAlone = Peak(0.5f);
     Tone().Loop(true).Start();
     SceneLoaderBase::SwitchToScene("Next");
-    ASSERT_TRUE(app.RunUntil([] { return SceneLoaderBase::IsSceneActive("Next") && !SceneLoaderBase::IsLoadingLevel(); }));
+    ASSERT_TRUE(
+        app.RunUntil([] { return SceneLoaderBase::IsSceneActive("Next") && !SceneLoaderBase::IsLoadingLevel(); }));
     EXPECT_TRUE(Sound::PlayMusic(tone).Equals(music));
     EXPECT_GT(musicAlone, Silence);
     EXPECT_NEAR(Peak(0.5f), musicAlone, 0.01f);

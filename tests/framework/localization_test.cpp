@@ -12,7 +12,8 @@ namespace dollhouse {
 namespace {
 
 TEST(Localization, DetectsAShippedLanguage) {
-    for (const auto& [device, expected] : {std::pair{"Ukrainian", Language::Russian}, {"German", Language::English}, {"Klingon", Language::English}}) {
+    for (const auto& [device, expected] :
+         {std::pair{"Ukrainian", Language::Russian}, {"German", Language::English}, {"Klingon", Language::English}}) {
         TestApp app(RegisterFramework, TestApp::Later());
         app.WriteDevice(std::string(R"({"language": ")") + device + "\"}");
         app.Launch();
@@ -23,10 +24,12 @@ TEST(Localization, DetectsAShippedLanguage) {
 TEST(Localization, ParsesEachFormAndRefusesMalformedText) {
     TestApp app;
     using enum TextFormat;
-    for (const auto& [format, content] : {
-             std::pair{JsonSingleRoot, R"({"data": [{"key": "a", "text": "x, y"}, {"key": "a", "text": "z"}]})"},
-             {XmlSingleRoot, "<LocalizationText><data><LocalTextData><key>a</key><text>x, y</text></LocalTextData></data></LocalizationText>"},
-             {Obsolete, "Keys,Russian,English\r\n,no,no\r\na,b,\"x\\, y\"\r\n"}}) {
+    for (const auto& [format, content] :
+         {std::pair{JsonSingleRoot, R"({"data": [{"key": "a", "text": "x, y"}, {"key": "a", "text": "z"}]})"},
+          {XmlSingleRoot,
+           "<LocalizationText><data><LocalTextData><key>a</key><text>x, "
+           "y</text></LocalTextData></data></LocalizationText>"},
+          {Obsolete, "Keys,Russian,English\r\n,no,no\r\na,b,\"x\\, y\"\r\n"}}) {
         const auto table = LocalizationText::TryParse(content, format, "English");
         ASSERT_TRUE(table) << content;
         EXPECT_EQ(table->Get("a", ""), "x, y");
@@ -44,7 +47,8 @@ TEST(Localization, DownloadIsCachedAndASilentServerTimesOut) {
     app.Launch();
     const auto load = [&](Language lang) {
         bool loaded = false;
-        const auto text = std::make_shared<LoadableLangText>(PathInfo(server.Url("/Text"), ""), TextFormat::JsonSingleRoot,
+        const auto text = std::make_shared<LoadableLangText>(
+            PathInfo(server.Url("/Text"), ""), TextFormat::JsonSingleRoot,
             [&](std::shared_ptr<LocalizationText>, bool successfully, Language) { loaded = successfully; }, lang);
         text->LoadAsync();
         EXPECT_TRUE(app.RunUntil([&] { return text->isDone(); }, LoadableLangText::DownloadTimeout + 1));

@@ -40,7 +40,9 @@ TEST(Notifications, ARepeatingOneIsMarkedOnlyOnceScheduled) {
 TEST(Vibration, ReachesThePlugInOnlyWhileEnabled) {
     TestApp app(RegisterFramework);
     std::int64_t total = 0;
-    AndroidBridge::Install(Vibration::native_android_class_name, [&](JavaObject& type) { type.Method("Vibrate", [&](std::int64_t length) { total += length; }); });
+    AndroidBridge::Install(Vibration::native_android_class_name, [&](JavaObject& type) {
+        type.Method("Vibrate", [&](std::int64_t length) { total += length; });
+    });
     Vibration::Vibrate(20);
     Vibration::SetEnabled(false, true);
     Vibration::Vibrate(20);

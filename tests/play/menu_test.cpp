@@ -54,7 +54,8 @@ TEST_F(MenuTest, LanguageAndMuteChangeAtOnceAndSurviveARestart) {
     UseDevice(R"({"language": "English"})");
     OpenMenu();
     for (const char* control : {"settings", "sound", "quality-down", "language", "Russian"}) Press(control);
-    for (const char* text : {"Настройки", "Кукольный дом", "Среднее", "Язык: Русский"}) EXPECT_TRUE(Shows(text)) << text;
+    for (const char* text : {"Настройки", "Кукольный дом", "Среднее", "Язык: Русский"})
+        EXPECT_TRUE(Shows(text)) << text;
     OpenMenu();
     EXPECT_EQ(AudioListener::Volume(), 0);
     Press("settings");
