@@ -32,6 +32,7 @@ constexpr Target Targets[] = {
     {"loading ten times the items", 12, "LoadItems/5000", "LoadItems/500"},
     {"logic of a frame on the slowest floor, ms", 1, "Tour:logic_ms"},
     {"whole frame on the slowest floor, ms", 16, "Tour:frame_ms"},
+    {"from launch to the menu, ms", 600, "StartToMenu"},
     {"slowest change of floor, ms", 500, "Tour:change_ms"},
     {"peak of a tour of all floors, MiB", 300, "Tour:peak_mib"},
     {"growth in a second tour, %", 5, "Tour:growth_percent"},
