@@ -99,8 +99,8 @@ void ClassMembers::CopyFields(const void* original, void* self, const Remap& rem
 
 void ReadWiredCalls(EventBase& event, const std::vector<std::type_index>& arguments, const DataNode& data) {
     if (data.IsNull()) return;
-    for (const DataNode& call : data.IsArray() ? data.Elements() : std::vector{data})
-        Wire(event, ReadCall(arguments, call));
+    if (!data.IsArray()) return Wire(event, ReadCall(arguments, data));
+    for (const DataNode& call : data.Elements()) ReadWiredCalls(event, arguments, call);
 }
 
 void CopyWiredCalls(const EventBase& original, EventBase& event, const Remap& remap) {

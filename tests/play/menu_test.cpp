@@ -2,6 +2,7 @@
 #include "engine/device/date_time.h"
 #include "engine/scene/application.h"
 #include "engine/storage/files.h"
+#include "engine/storage/prefs.h"
 #include "framework/services/audio/audio_controller_base.h"
 #include "framework/services/scenes/scene_loader_base.h"
 #include "game/gates/code_checkers.h"
@@ -66,6 +67,7 @@ TEST_F(MenuTest, OnlyTheRightAnswerRemovesTheSaves) {
     OpenMenu();
     const std::string save = Files::PersistentFolder() + "/FirstFloor.qv0";
     Files::Replace(save, "a house");
+    Prefs::SetInt("IsQuest17", 1);
     Press("restart");
     const auto gate = FindComponent<MathCodeChacker>();
     const auto answer = SceneObject::Find("Menu/RestartGate/Card/Answer")->GetTransform();
@@ -76,6 +78,7 @@ TEST_F(MenuTest, OnlyTheRightAnswerRemovesTheSaves) {
     EXPECT_TRUE(Files::Exists(save));
     Enter(gate->CurrentExample().Result);
     EXPECT_FALSE(Files::Exists(save));
+    EXPECT_FALSE(Prefs::Has("IsQuest17"));
 }
 
 TEST_F(MenuTest, AChildsYearOfBirthKeepsTheLinksShut) {
