@@ -12,6 +12,7 @@ class QvPropsGenerator : public Component {
 public:
     static void Describe(Class<QvPropsGenerator>& type);
 
+    Ref<QvPropsData> Template() const { return _template; }
     void GenerateProps(Ref<TransformGestureBase> gesture);
     void ReleaseProps();
 

@@ -1,0 +1,183 @@
+#include "tools/monkey/ledger.h"
+
+#include <fmt/core.h>
+
+#include "engine/storage/files.h"
+#include "world/bonus/bonus_row.h"
+#include "world/characters/character_data.h"
+#include "world/characters/head.h"
+#include "world/containers/recipes.h"
+#include "world/containers/surfaces.h"
+#include "world/props/generator.h"
+#include "world/registry/qv_scene.h"
+#include "world/registry/scene_characters_controller.h"
+#include "world/registry/scene_props_controller.h"
+#include "world/registry/trans_scene_controller.h"
+#include "world/saves/scene_initializer.h"
+#include "world/touch/props_adaptor.h"
+
+namespace dollhouse {
+namespace {
+
+constexpr Rect FloorBounds{-28, -6, 56, 12};
+
+template <class T>
+Ref<T> Around(Ref<QvPropsData> thing) {
+    return thing->GetComponentInParent<T>(Search::IncludeInactive);
+}
+
+bool IsGrabbed(Ref<QvPropsData> thing) {
+    const auto adaptor = thing->GetComponent<OrlPropsAdaptor>();
+    return adaptor && adaptor->IsGrabbed();
+}
+
+bool MayGo(Ref<QvPropsData> item) {
+    if (item.Is<QvCharacterData>()) return false;
+    if (Around<QvPropsCharacterMouth>(item) || Around<QvPropsContainerIceCreamDestructor>(item)) return true;
+    // A save lets go of what is held and finishes what follows, all between two frames.
+    return item->GetComponent<QvPropsCombinedContainer>() || (IsGrabbed(item) && item->GetComponent<IEatenComponent>());
+}
+
+std::vector<Ref<QvPropsData>> Things() {
+    std::vector<Ref<QvPropsData>> all = QvScenePropsController::Instance()->GetAllProps();
+    std::ranges::copy(QvSceneCharactersPropsController::Instance()->GetAllCharacters(), std::back_inserter(all));
+    std::erase_if(all, [](Ref<QvPropsData> thing) { return !thing; });
+    return all;
+}
+
+std::multimap<std::int64_t, std::int64_t> Holders() {
+    std::multimap<std::int64_t, std::int64_t> holders;
+    for (const Ref<QvPropsContainer>& container : FindComponents<QvPropsContainer>(Search::IncludeInactive)) {
+        for (const Ref<QvPropsData>& item : container->GetAllContainedProps()) {
+            if (item) holders.emplace(item->PropsID(), container->ContainerID());
+        }
+    }
+    return holders;
+}
+
+std::string StoreOf(Ref<QvPropsData> thing) {
+    if (Around<QvCharacterData>(thing)) return "";
+    const auto travelling = Around<QvPropsTransSceneContainer>(thing);
+    return travelling ? travelling->ContainerName() : QvScene::Instance()->SceneName();
+}
+
+/// The stores whose contents are on the floor in play.
+std::set<std::string> StoresHere() {
+    std::set<std::string> stores{"", QvScene::Instance()->SceneName()};
+    for (const auto& travelling : QvTrasnScenePropsController::Instance()->GetContainers())
+        stores.insert(travelling->ContainerName());
+    return stores;
+}
+
+}  // namespace
+
+void Ledger::Fault(std::int64_t id, const Entry& entry, const std::string& what) {
+    _faults.push_back(fmt::format("{} ({}) {}", entry.name, id, what));
+}
+
+void Ledger::Audit() {
+    if (_floor) return Compare();
+    const auto floor = FindComponent<QvSceneInitializer>();
+    if (floor && floor->HasStarted()) return Enter(floor);
+    // The menu's restart button begins a new house.
+    if (!Files::Exists(Files::PersistentFolder() + "/QvCharactersMain.qv1")) {
+        _saved.clear();
+        _visited.clear();
+    }
+}
+
+void Ledger::Enter(Ref<QvSceneInitializer> floor) {
+    _floor = floor;
+    floor->OnSceneSaveComplete.Add([this] { Close(); });
+    _madeTypes.clear();
+    for (const QvRecipe& recipe : QvPropsCombinerLibrary::Instance()->Recipes())
+        _madeTypes.insert(recipe.Total->PropsTypeID());
+    for (const Ref<QvPropsGenerator>& dispenser : FindComponents<QvPropsGenerator>(Search::IncludeInactive))
+        _madeTypes.insert(dispenser->Template()->PropsTypeID());
+
+    const std::string scene = QvScene::Instance()->SceneName();
+    const std::set<std::string> stores = StoresHere();
+    _present.clear();
+    const auto holders = Holders();
+    for (const Ref<QvPropsData>& thing : Things()) {
+        if (!thing.Is<QvCharacterData>() && Around<QvBonusBoxSlotsController>(thing)) continue;
+        const std::int64_t id = thing->PropsID();
+        const Entry& entry = _present[id] = {thing->PropsTypeID(), thing->Name()};
+        const auto saved = _saved.find(id);
+        if (saved == _saved.end()) {
+            if (_visited.contains(scene)) Fault(id, entry, "has come with the load");
+        } else if (!stores.contains(saved->second.store)) {
+            Fault(id, entry, "is here and also in " + saved->second.store);
+        } else if (const auto holder = holders.find(id);
+                   !thing.Is<QvCharacterData>() &&
+                   saved->second.holder != (holder == holders.end() ? 0 : holder->second)) {
+            Fault(id, entry, fmt::format("was not put back into {}", saved->second.holder));
+        }
+    }
+    for (const auto& [id, entry] : _saved) {
+        if (stores.contains(entry.store) && !_present.contains(id)) Fault(id, entry, "was lost in the load");
+    }
+}
+
+void Ledger::Compare() {
+    std::size_t counted = 0;
+    const std::vector<Ref<QvPropsData>> things = Things();
+    const auto registry = QvScenePropsController::Instance();
+    std::erase_if(_present, [&](const auto& pair) {
+        const auto& [id, entry] = pair;
+        if (registry->GetProps(id) || QvSceneCharactersPropsController::Instance()->Contains(id)) return false;
+        if (!entry.mayGo) Fault(id, entry, "has vanished");
+        return true;
+    });
+    for (const Ref<QvPropsData>& thing : things) {
+        auto known = _present.find(thing->PropsID());
+        if (known == _present.end()) {
+            // The row makes its bonuses anew on every floor; they count once they are taken out.
+            if (Around<QvBonusBoxSlotsController>(thing)) {
+                _madeTypes.insert(thing->PropsTypeID());
+                continue;
+            }
+            known = _present.emplace(thing->PropsID(), Entry{thing->PropsTypeID(), thing->Name()}).first;
+            if (!MayAppear(thing->PropsTypeID())) Fault(known->first, known->second, "has come from nowhere");
+        }
+        known->second.mayGo = MayGo(thing);
+        ++counted;
+    }
+    if (counted != _present.size()) _faults.push_back("a character is gone, or two things have one id");
+}
+
+void Ledger::Close() {
+    Compare();
+    const auto holders = Holders();
+    const std::set<std::string> stores = StoresHere();
+    std::erase_if(_saved, [&](const auto& pair) { return stores.contains(pair.second.store); });
+    for (const Ref<QvPropsData>& thing : Things()) {
+        const auto known = _present.find(thing->PropsID());
+        if (known == _present.end()) continue;
+        Entry& entry = _saved[known->first] = known->second;
+        entry.store = StoreOf(thing);
+        const auto holder = holders.find(known->first);
+        entry.holder = holder == holders.end() ? 0 : holder->second;
+    }
+    _visited.insert(QvScene::Instance()->SceneName());
+}
+
+void Ledger::AuditAtRest() {
+    if (!_floor) return;
+    const auto holders = Holders();
+    for (const Ref<QvPropsData>& thing : Things()) {
+        const std::int64_t id = thing->PropsID();
+        if (!_present.contains(id)) continue;
+        const Entry& entry = _present[id];
+        const auto character = Around<QvCharacterData>(thing);
+        const Vec2 at(thing->GetTransform()->Position());
+        if (IsGrabbed(thing)) Fault(id, entry, "is held by no finger");
+        if (holders.count(id) > 1) Fault(id, entry, "is in two containers");
+        if (character && character->isContainer) continue;
+        if (!holders.contains(id) && !thing->GetTransform()->Parent())
+            Fault(id, entry, fmt::format("hangs in the air at {:.1f}, {:.1f}", at.x, at.y));
+        if (!FloorBounds.Contains(at)) Fault(id, entry, fmt::format("is out of reach at {:.1f}, {:.1f}", at.x, at.y));
+    }
+}
+
+}  // namespace dollhouse

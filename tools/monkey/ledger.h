@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "world/props/props_data.h"
+
+namespace dollhouse {
+
+class QvSceneInitializer;
+
+/// Keeps account of every item and character, across floors and restarts. An item may go only by being eaten, cooked or
+/// binned, and come only from a recipe, a dispenser or the bonus row; a floor must come back as it was left.
+class Ledger {
+public:
+    /// Compares the floor, if one is in play, with the account. To be called after every frame.
+    void Audit();
+    /// With no finger down and nothing falling, everything must lie in exactly one place, inside the floor.
+    void AuditAtRest();
+    /// The run has ended, and with it the floor.
+    void Leave() { _floor = {}; }
+    std::vector<std::string> TakeFaults() { return std::exchange(_faults, {}); }
+
+private:
+    struct Entry {
+        std::int64_t type = 0;
+        std::string name;
+        /// The floor, lift or trolley that keeps it; empty for characters and what they carry, who are on every floor.
+        std::string store;
+        std::int64_t holder = 0;
+        /// It is being used up, or could be before the next frame.
+        bool mayGo = false;
+    };
+    using Entries = std::map<std::int64_t, Entry>;
+
+    void Enter(Ref<QvSceneInitializer> floor);
+    void Compare();
+    /// Notes where everything is as the floor is saved.
+    void Close();
+    bool MayAppear(std::int64_t type) const { return _madeTypes.contains(type); }
+    void Fault(std::int64_t id, const Entry& entry, const std::string& what);
+
+    Ref<QvSceneInitializer> _floor;
+    /// What is on the floor in play, and what was last saved anywhere.
+    Entries _present;
+    Entries _saved;
+    std::set<std::string> _visited;
+    std::set<std::int64_t> _madeTypes;
+    std::vector<std::string> _faults;
+};
+
+}  // namespace dollhouse
