@@ -1,12 +1,13 @@
 #include "tools/monkey/hands.h"
 
+#include <glm/common.hpp>
+
 #include "engine/core/screen.h"
 #include "engine/input/gesture_router.h"
 #include "engine/input/gestures.h"
-#include "engine/physics/physics.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
-#include "engine/ui/event_system.h"
 #include "world/characters/character_data.h"
 #include "world/registry/qv_scene.h"
 
@@ -49,9 +50,16 @@ Vec2 Hands::PickStart() {
     if (const auto& other = _fingers[_dice.Below(_fingers.size())]; other && _dice.OneIn(4)) return other->from;
 
     const bool onFloor = static_cast<bool>(FindComponent<QvScene>());
+    if (_dice.OneIn(onFloor ? 30 : 4)) {
+        _controls = EventSystem::Controls();
+        // Filming draws every frame, which is slow.
+        const auto stop = std::ranges::find(_controls, "stop-record", &UiControl::name);
+        if (stop != _controls.end()) return stop->screen;
+    }
     if (_dice.OneIn(onFloor ? 10 : 2)) {
-        std::vector<UiControl> controls = EventSystem::Controls();
-        if (onFloor && !_dice.OneIn(20)) std::erase_if(controls, Interrupts);
+        std::vector<UiControl> controls = _controls;
+        const bool bold = !onFloor || _dice.OneIn(20);
+        std::erase_if(controls, [&](const UiControl& each) { return !each.object || (!bold && Interrupts(each)); });
         if (!controls.empty()) return _dice.Among(controls).screen;
     }
 
@@ -89,11 +97,12 @@ void Hands::Begin() {
     const Vec2 from = PickStart();
     const bool tap = _dice.OneIn(4) || (EventSystem::IsOverUi(from) && !_dice.OneIn(4));
     if (tap) {
-        *free = {from, from, _dice.OneIn(10) ? 45 : _dice.Below(4)};
+        *free = Stroke{from, from, _dice.OneIn(10) ? 45 : _dice.Below(4)};
     } else if (_dice.OneIn(3)) {
-        *free = {from, PickEnd(from), 0, 1 + _dice.Below(4), 0};
+        *free = Stroke{from, PickEnd(from), 0, 1 + _dice.Below(4), 0};
     } else {
-        *free = {from, PickEnd(from), _dice.Below(3), 3 + _dice.Below(10), _dice.OneIn(20) ? 60 : 2 + _dice.Below(8)};
+        *free =
+            Stroke{from, PickEnd(from), _dice.Below(3), 3 + _dice.Below(10), _dice.OneIn(20) ? 60 : 2 + _dice.Below(8)};
     }
 }
 

@@ -4,7 +4,8 @@
 #include <optional>
 #include <random>
 
-#include "engine/scene/scene_object.h"
+#include "engine/core/math.h"
+#include "engine/ui/event_system.h"
 
 namespace dollhouse {
 
@@ -26,8 +27,8 @@ private:
     std::mt19937_64 _bits;
 };
 
-/// Three fingers that tap, drag and fling, each on its own. They aim mostly at things that answer, and carry items mostly
-/// to places that would take them. Positions are the engine's.
+/// Three fingers that tap, drag and fling, each on its own. They aim mostly at things that answer, and carry items
+/// mostly to places that would take them. Positions are the engine's.
 class Hands {
 public:
     explicit Hands(Dice& dice) : _dice(dice) {}
@@ -38,7 +39,10 @@ public:
     /// Pushes each finger's event for the coming frame.
     void Advance();
     /// Forgets the gestures under way, whose touches the game has already ended.
-    void Forget() { _fingers = {}; }
+    void Forget() {
+        _fingers = {};
+        _controls.clear();
+    }
 
 private:
     struct Stroke {
@@ -59,6 +63,8 @@ private:
     Dice& _dice;
     std::array<std::optional<Stroke>, 3> _fingers;
     Vec2 _lastEnd{0, 0};
+    /// As they were a while ago, since finding them takes long.
+    std::vector<UiControl> _controls;
 };
 
 }  // namespace dollhouse

@@ -69,9 +69,10 @@ int RunKills(LaunchOptions options, std::uint64_t seed, int kills) {
             _exit(1);
         }
         int status = 0;
-        bool sound = child > 0 && waitpid(child, &status, 0) == child && WIFSIGNALED(status) &&
-                     WTERMSIG(status) == SIGKILL;
-        if (!sound) fmt::print(stderr, "round {}: the game ended before it was killed, with status {}\n", round, status);
+        bool sound =
+            child > 0 && waitpid(child, &status, 0) == child && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+        if (!sound)
+            fmt::print(stderr, "round {}: the game ended before it was killed, with status {}\n", round, status);
         for (const auto& file : std::filesystem::recursive_directory_iterator(options.dataDir)) {
             if (IsSound(file)) continue;
             fmt::print(stderr, "round {}: {} is damaged\n", round, file.path().string());

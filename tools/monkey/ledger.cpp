@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/storage/files.h"
+#include "game/panel/character_slots.h"
 #include "world/bonus/bonus_row.h"
 #include "world/characters/character_data.h"
 #include "world/characters/head.h"
@@ -75,6 +76,13 @@ void Ledger::Fault(std::int64_t id, const Entry& entry, const std::string& what)
     _faults.push_back(fmt::format("{} ({}) {}", entry.name, id, what));
 }
 
+void Ledger::Watch(Ref<QvPropsData> thing, Entry& entry) {
+    const bool isNew = !entry.adaptor;
+    if (isNew) entry.adaptor = thing->GetComponent<OrlPropsAdaptor>();
+    const std::pair hold(thing->GetTransform()->Parent(), entry.adaptor && entry.adaptor->IsGrabbed());
+    if (std::exchange(entry.hold, hold) != hold || isNew) entry.mayGo = MayGo(thing);
+}
+
 void Ledger::Audit() {
     if (_floor) return Compare();
     const auto floor = FindComponent<QvSceneInitializer>();
@@ -100,7 +108,7 @@ void Ledger::Enter(Ref<QvSceneInitializer> floor) {
     _present.clear();
     const auto holders = Holders();
     for (const Ref<QvPropsData>& thing : Things()) {
-        if (!thing.Is<QvCharacterData>() && Around<QvBonusBoxSlotsController>(thing)) continue;
+        if (Around<SlotProps>(thing)) continue;
         const std::int64_t id = thing->PropsID();
         const Entry& entry = _present[id] = {thing->PropsTypeID(), thing->Name()};
         const auto saved = _saved.find(id);
@@ -133,14 +141,14 @@ void Ledger::Compare() {
         auto known = _present.find(thing->PropsID());
         if (known == _present.end()) {
             // The row makes its bonuses anew on every floor; they count once they are taken out.
-            if (Around<QvBonusBoxSlotsController>(thing)) {
+            if (Around<SlotProps>(thing)) {
                 _madeTypes.insert(thing->PropsTypeID());
                 continue;
             }
             known = _present.emplace(thing->PropsID(), Entry{thing->PropsTypeID(), thing->Name()}).first;
             if (!MayAppear(thing->PropsTypeID())) Fault(known->first, known->second, "has come from nowhere");
         }
-        known->second.mayGo = MayGo(thing);
+        Watch(thing, known->second);
         ++counted;
     }
     if (counted != _present.size()) _faults.push_back("a character is gone, or two things have one id");
@@ -169,11 +177,10 @@ void Ledger::AuditAtRest() {
         const std::int64_t id = thing->PropsID();
         if (!_present.contains(id)) continue;
         const Entry& entry = _present[id];
-        const auto character = Around<QvCharacterData>(thing);
         const Vec2 at(thing->GetTransform()->Position());
         if (IsGrabbed(thing)) Fault(id, entry, "is held by no finger");
         if (holders.count(id) > 1) Fault(id, entry, "is in two containers");
-        if (character && character->isContainer) continue;
+        if (Around<QvCharacterSlot>(thing)) continue;
         if (!holders.contains(id) && !thing->GetTransform()->Parent())
             Fault(id, entry, fmt::format("hangs in the air at {:.1f}, {:.1f}", at.x, at.y));
         if (!FloorBounds.Contains(at)) Fault(id, entry, fmt::format("is out of reach at {:.1f}, {:.1f}", at.x, at.y));

@@ -10,6 +10,7 @@
 
 namespace dollhouse {
 
+class OrlPropsAdaptor;
 class QvSceneInitializer;
 
 /// Keeps account of every item and character, across floors and restarts. An item may go only by being eaten, cooked or
@@ -33,9 +34,13 @@ private:
         std::int64_t holder = 0;
         /// It is being used up, or could be before the next frame.
         bool mayGo = false;
+        /// Its parent, and whether a finger has it; only a change of these is worth a closer look.
+        std::pair<Ref<Transform>, bool> hold;
+        Ref<OrlPropsAdaptor> adaptor;
     };
     using Entries = std::map<std::int64_t, Entry>;
 
+    static void Watch(Ref<QvPropsData> thing, Entry& entry);
     void Enter(Ref<QvSceneInitializer> floor);
     void Compare();
     /// Notes where everything is as the floor is saved.

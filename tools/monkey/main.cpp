@@ -24,7 +24,8 @@ int main(int argc, char** argv) {
     parser.add_option("--seed", seed, "The same seed plays the same game");
     parser.add_option("--gestures", gestures, "How many taps, drags and flings to make");
     parser.add_option("--kills", kills, "Instead, kills the game this many times and checks each next start");
-    parser.add_option("--width", options.width, "Of the screen, which is 720 pixels high")->check(CLI::Range(720, 2000));
+    parser.add_option("--width", options.width, "Of the screen, which is 720 pixels high")
+        ->check(CLI::Range(720, 2000));
     parser.add_option("--device", options.deviceFile, "A JSON file that overrides the device profile")
         ->check(CLI::ExistingFile);
     parser.add_option("--shot", shot, "A PNG file for the last screen");

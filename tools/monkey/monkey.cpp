@@ -89,13 +89,6 @@ void Monkey::Interrupt() {
     if (_dice.OneIn(1000)) Input::PushKey(Key::Escape);
     if (_dice.OneIn(100)) Input::PushWheel({100, 300}, _dice.Between(-4, 2));
     if (_dice.OneIn(500)) SceneLoader::SwitchToScene(AnyFloor(_dice));
-    // Filming draws every frame, which is slow.
-    if (_gestures % 8 != 0) return;
-    for (const UiControl& control : EventSystem::Controls()) {
-        if (control.name != "stop-record") continue;
-        Input::PushPointer({PointerPhase::Down, 3, control.screen});
-        Input::PushPointer({PointerPhase::Up, 3, control.screen});
-    }
 }
 
 void Monkey::Pause() {
