@@ -9,6 +9,7 @@
 #include "game/rooms/register.h"
 #include "game/widgets/register.h"
 #include "world/register.h"
+#include "game/capture/register.h"
 
 namespace dollhouse {
 
@@ -22,6 +23,7 @@ void RegisterGame(Registry& registry) {
     RegisterWidgets(registry);
     RegisterFlow(registry);
     RegisterGates(registry);
+    RegisterCapture(registry);
 }
 
 }  // namespace dollhouse
