@@ -78,8 +78,8 @@ void VideoRecorderUI::InitializePreviewPanel() {
 
 void VideoRecorderUI::Update() {
     const bool finished = _recorder && _recorder->IsReplayAvailable();
-    for (const Ref<Button> button : {_replayButton, _shareButton}) {
-        if (button && button->IsInteractable() != finished) button->SetInteractable(finished);
+    for (const Ref<Button>& button : {_replayButton, _shareButton}) {
+        if (button) button->SetInteractable(finished);
     }
     if (!IsRecording()) return;
     // Real time, like the recording itself, which goes on while the game is paused.

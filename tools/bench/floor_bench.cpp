@@ -2,6 +2,7 @@
 #include <malloc.h>
 #include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "app/command_line.h"
 #include "engine/assets/resources.h"
@@ -10,6 +11,7 @@
 #include "engine/device/date_time.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/storage/files.h"
+#include "game/capture/recorders.h"
 #include "game/daynight/day_night_controller.h"
 #include "tests/support/temp_dir.h"
 #include "tools/bench/allocations.h"
@@ -183,10 +185,11 @@ void FloorByNightAgainstDay(benchmark::State& state) {
 }
 BENCHMARK(FloorByNightAgainstDay)->Arg(-18)->Arg(0)->Arg(18)->Iterations(6)->Unit(benchmark::kSecond);
 
-double PeakMebibytes() {
+/// A figure of the process's status: "VmRSS:" is the memory held now, "VmHWM:" its peak.
+double Mebibytes(std::string_view figure) {
     std::ifstream status("/proc/self/status");
     for (std::string word; status >> word;) {
-        if (double kibibytes = 0; word == "VmHWM:" && status >> kibibytes) return kibibytes / 1024;
+        if (double kibibytes = 0; word == figure && status >> kibibytes) return kibibytes / 1024;
     }
     return 0;
 }
@@ -216,12 +219,51 @@ void Tour(benchmark::State& state) {
             floor.game.Wait(2);
             worst("logic_ms", 1000 * SecondsSince(start) * Driver::FrameTime / 2);
         }
-        peaks.push_back(PeakMebibytes());
+        peaks.push_back(Mebibytes("VmHWM:"));
     }
     state.counters["peak_mib"] = peaks.front();
     state.counters["growth_percent"] = 100 * (peaks.back() / peaks.front() - 1);
 }
 BENCHMARK(Tour)->Iterations(2)->Unit(benchmark::kSecond);
+
+/// The mean of pairs of drawn frames, as every other one is recorded. They are paced as in the window, which gives the
+/// encoder its time.
+double PacedFrameMs(Driver& game) {
+    std::vector<double> pairs;
+    for (int i = 0; i < 30; ++i) {
+        const auto start = Stopwatch::now();
+        pairs.push_back(game.Render(1).medianMs + game.Render(1).medianMs);
+        std::this_thread::sleep_until(start + std::chrono::duration<double>(2 * Driver::FrameTime));
+    }
+    std::ranges::sort(pairs);
+    return pairs[pairs.size() / 2] / 2;
+}
+
+void Recording(benchmark::State& state) {
+    Floor floor;
+    const auto recorder = FindComponent<VideoRecorder_Mp4>();
+    VideoRecorder_Mp4::AskPermission();
+    double added = 0;
+    for (auto _ : state) {
+        recorder->StartRecording();
+        added += PacedFrameMs(floor.game);
+        recorder->StopRecording();
+        added -= PacedFrameMs(floor.game);
+    }
+    state.counters["added_ms"] = benchmark::Counter(added, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(Recording)->Iterations(4)->Unit(benchmark::kSecond);
+
+void LongRecording(benchmark::State& state) {
+    Floor floor;
+    VideoRecorder_Mp4::AskPermission();
+    FindComponent<VideoRecorder_Mp4>()->StartRecording();
+    floor.game.Wait(15);
+    const double warm = Mebibytes("VmRSS:");
+    for (auto _ : state) floor.game.Wait(165);
+    state.counters["growth_mib"] = Mebibytes("VmRSS:") - warm;
+}
+BENCHMARK(LongRecording)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace dollhouse

@@ -36,6 +36,8 @@ constexpr Target Targets[] = {
     {"slowest change of floor, ms", 500, "Tour:change_ms"},
     {"peak of a tour of all floors, MiB", 300, "Tour:peak_mib"},
     {"growth in a second tour, %", 5, "Tour:growth_percent"},
+    {"added to a frame by recording, ms", 4, "Recording:added_ms"},
+    {"growth over a three-minute recording, MiB", 5, "LongRecording:growth_mib"},
 };
 
 class Recorder : public benchmark::ConsoleReporter {
