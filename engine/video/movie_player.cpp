@@ -1,5 +1,6 @@
 #include "engine/video/movie_player.h"
 
+#include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -48,6 +49,15 @@ void MoviePlayer::PlayFullScreen(const std::string& path, MovieOptions options) 
 
 void MoviePlayer::OnPointerClick(const PointerEventData&) {
     if (_options.interruptible) Destroy(GetTransform()->Root()->GetObject());
+}
+
+void MoviePlayer::OnEnable() {
+    _soundWasPaused = AudioListener::IsPaused();
+    AudioListener::SetPaused(true);
+}
+
+void MoviePlayer::OnDisable() {
+    AudioListener::SetPaused(_soundWasPaused);
 }
 
 void MoviePlayer::Update() {

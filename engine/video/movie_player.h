@@ -19,7 +19,7 @@ struct MovieOptions {
     bool interruptible = true;
 };
 
-/// Plays a movie over everything else, and goes away at its end.
+/// Plays a movie over everything else, and goes away at its end. Other sounds wait for it.
 class MoviePlayer final : public Component, public IPointerClickHandler {
 public:
     /// Takes the place of a movie that is playing. A file that cannot be played is logged, and nothing is shown.
@@ -29,12 +29,15 @@ public:
     void OnPointerClick(const PointerEventData& event) override;
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
     std::unique_ptr<Movie> _movie;
     MovieOptions _options;
     Ref<RawImage> _picture;
     double _elapsed = 0;
+    bool _soundWasPaused = false;
 };
 
 }  // namespace dollhouse
