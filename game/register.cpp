@@ -1,5 +1,6 @@
 #include "game/register.h"
 
+#include "game/capture/register.h"
 #include "game/daynight/register.h"
 #include "game/flow/register.h"
 #include "game/gates/register.h"
@@ -9,7 +10,6 @@
 #include "game/rooms/register.h"
 #include "game/widgets/register.h"
 #include "world/register.h"
-#include "game/capture/register.h"
 
 namespace dollhouse {
 

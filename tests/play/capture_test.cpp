@@ -192,7 +192,8 @@ TEST_F(CaptureTest, HoweverARecordingEndsItsFileIsFinished) {
     expectFinished("quitting", 0.5);
 
     Launch("FirstFloor");
-    Registry::Current().ReadFields(*FindComponent<VideoRecorderUI>(), DataNode::Parse(R"({"_maxRecordDuration": 1})", "test"));
+    Registry::Current().ReadFields(*FindComponent<VideoRecorderUI>(),
+                                   DataNode::Parse(R"({"_maxRecordDuration": 1})", "test"));
     HoldRecord(5);
     EXPECT_TRUE(Control("replay"));
     EXPECT_FALSE(RoomSounds()) << "the finger left the record button only now";

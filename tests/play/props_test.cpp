@@ -207,8 +207,8 @@ TEST_F(PropsTest, TheViewScrollsFlingsPinchesAndFollowsAnItemAtTheEdge) {
     game->Wait(1);
     EXPECT_NEAR(At(camera).x, 5, 0.4);
 
-    game->Down({400, 60});
-    game->Slide({760, 60}, 0.2);
+    game->Down({400, 150});
+    game->Slide({760, 150}, 0.2);
     game->Up();
     game->Wait(2);
     EXPECT_LT(At(camera).x, -2);
