@@ -34,10 +34,10 @@ struct VyrSettingsData {
     /// Empty when the bundles are stored without a version folder.
     std::string global_assets_version_folder() const;
 
-    std::string android_policy_url = "https://dollhouse.example/android/privacy";
-    std::string ios_policy_url = "https://dollhouse.example/ios/privacy";
-    std::string android_terms_url = "https://dollhouse.example/android/terms";
-    std::string ios_terms_url = "https://dollhouse.example/ios/terms";
+    std::string android_policy_url;
+    std::string ios_policy_url;
+    std::string android_terms_url;
+    std::string ios_terms_url;
 
     std::string click_btn_sound = "Button - Click";
     bool audio_controller_debug = false;

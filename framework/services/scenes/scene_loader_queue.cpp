@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "engine/core/time.h"
-#include "engine/device/device.h"
+#include "framework/services/localization/languages.h"
 #include "framework/core/catched_exception.h"
 #include "framework/core/ui/service_message.h"
 #include "framework/services/scenes/scene_loader_base.h"
@@ -46,7 +46,7 @@ public:
 
 private:
     float _loadPercent = 0;
-    std::string _loadingMessage = Device::LanguageName() == "Russian"
+    std::string _loadingMessage = Languages::GetLanguage() == Language::Russian
                                       ? " Пожалуйста, подождите, скачивается обновление."
                                       : " Please wait, the update is downloading.";
     Ref<ServiceMessage> _message;

@@ -1,3 +1,4 @@
+#include "framework/core/ui/warning_panel.h"
 #include "framework/services/scenes/scene_transitions.h"
 
 #include "engine/core/time.h"
@@ -41,6 +42,7 @@ Routine TransitionHandlerMain::LoadTarget(float progressScale, float progressOff
     while (!_operation || _operation->HasFailed()) {
         if (loading == SceneLoaderBase::first_scene()) {
             SceneLog::Error("First scene " + loading + " are not found.");
+            WarningPanel::ShowNoConnection(true, true);
             co_return;
         }
         if (!loading.empty() || target_scene.empty()) target_scene = SceneLoaderBase::first_scene();
