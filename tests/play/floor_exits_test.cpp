@@ -6,10 +6,10 @@ namespace {
 
 using FloorExits = PlayTest;
 
-TEST_F(FloorExits, ArrowsLeadThroughEveryFloorAndBack) {
-    Launch("Basement");
+TEST_F(FloorExits, ButtonsLeadFromTheMenuThroughEveryFloorAndBack) {
+    Launch();
     for (const std::string scene :
-         {"FirstFloor", "SecondFloor", "ThirdFloor", "SecondFloor", "FirstFloor", "Hypermarket_Floor_01",
+         {"Basement", "FirstFloor", "SecondFloor", "ThirdFloor", "SecondFloor", "FirstFloor", "Hypermarket_Floor_01",
           "Hypermarket_Floor_02", "Hypermarket_Floor_03", "Hypermarket_Floor_04", "Hypermarket_Floor_05",
           "Hypermarket_Floor_04", "Hypermarket_Floor_03", "Hypermarket_Floor_02", "Hypermarket_Floor_01", "FirstFloor",
           "Basement"}) {
@@ -17,6 +17,9 @@ TEST_F(FloorExits, ArrowsLeadThroughEveryFloorAndBack) {
         TapControl("to-" + scene);
         ASSERT_TRUE(game->WaitUntil([&] { return SceneLoaderBase::IsSceneActive(scene); })) << scene;
     }
+    ASSERT_TRUE(game->WaitUntil([] { return Control("home").has_value(); }));
+    TapControl("home");
+    EXPECT_TRUE(game->WaitUntil([] { return Control("play").has_value(); }));
 }
 
 }  // namespace

@@ -164,7 +164,7 @@ void LoadItems(benchmark::State& state) {
 }
 BENCHMARK(LoadItems)->Arg(500)->Arg(5000)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
-/// With every lamp on, as they are at first, a frame by night should cost at most 1.5 times one by day.
+/// With every lamp on, as they are at first.
 void FloorByNightAgainstDay(benchmark::State& state) {
     Floor floor;
     floor.game.Look(static_cast<float>(state.range(0)));

@@ -1,9 +1,9 @@
 #include <algorithm>
 
 #include "engine/core/time.h"
-#include "framework/services/localization/languages.h"
 #include "framework/core/catched_exception.h"
 #include "framework/core/ui/service_message.h"
+#include "framework/services/localization/languages.h"
 #include "framework/services/scenes/scene_loader_base.h"
 #include "framework/services/scenes/scene_log.h"
 

@@ -1,5 +1,5 @@
-#include "framework/core/ui/warning_panel.h"
 #include "framework/services/scenes/scene_transitions.h"
+#include "framework/core/ui/warning_panel.h"
 
 #include "engine/core/time.h"
 #include "framework/core/coroutine_handler.h"

@@ -11,7 +11,6 @@ class EventSystem;
 class HiddenInformation::TestHelper final : public Component {
 public:
     const std::string& SystemInfo() const { return totalSystemInfo; }
-    const std::string& Errors() const { return errorsList; }
 
 private:
     void OnEnable() override;
