@@ -42,8 +42,9 @@ struct Bundles : testing::Test {
     /// Builds the bundles, with a greeting for each language, and serves them under the root.
     void Publish(const std::string& root = "/main/") {
         app.Launch();
-        for (const auto& [folder, sound] : {std::pair("English", "ui/button"), std::pair("Russian", "ui/toggle")}) {
-            app.WriteAsset(fmt::format("sounds/Sounds/MultiLanguage/{}/Greeting.ogg", folder),
+        for (const auto& [folder, sound] :
+             {std::pair("English", "NonLanguage/button"), std::pair("Russian", "ui/toggle")}) {
+            app.WriteAsset(fmt::format("sounds/MultiLanguage/{}/Greeting.ogg", folder),
                            Resources::ReadFile(fmt::format("sounds/{}.ogg", sound)).value());
         }
         for (const auto& [name, bytes] : BuildBundles())
@@ -83,6 +84,7 @@ TEST_F(Bundles, AFirstStartDownloadsTheLanguageAndASecondWorksOffline) {
     EXPECT_EQ(Asked("russian.locale"), 0);
     const auto english = LocalizationManager::GetSound("greeting");
     ASSERT_TRUE(english);
+    EXPECT_TRUE(LocalizationManager::GetSound("button"));
 
     Languages::SetLanguage(Language::Russian);
     ASSERT_TRUE(app.RunUntil([] { return LocalizationManager::storage()->IsLanguageReady(); }));

@@ -13,8 +13,8 @@ namespace {
 
 std::string PackSounds(const std::string& folder) {
     AssetBundle::Entries entries;
-    for (const std::string& name : Resources::List("sounds/" + folder, ".ogg")) {
-        entries[name + ".ogg"] = Resources::ReadFile("sounds/" + folder + name + ".ogg").value();
+    for (const std::string& path : LocalizationResources::ClipsIn(folder)) {
+        entries[AssetBundle::NameIn(path) + ".ogg"] = Resources::ReadFile("sounds/" + path + ".ogg").value();
     }
     return AssetBundle::Pack(entries);
 }

@@ -19,12 +19,10 @@ bool Find(const LocalizationStorage::Sounds& list, std::string_view name, std::s
     return found != list.end();
 }
 
-/// "Sounds/X/" is the folder assets/sounds/X.
 void LoadAll(std::string_view resourcePath, LocalizationStorage::Sounds& list) {
-    const std::string folder(resourcePath.substr(resourcePath.find('/') + 1));
-    for (const std::string& name : Resources::List("sounds/" + folder.substr(0, folder.size() - 1), ".ogg")) {
+    for (const std::string& path : LocalizationResources::ClipsIn(resourcePath)) {
         Catching("LocalizationResources",
-                 [&] { LocalizationStorage::AddSound(Resources::Load<AudioClip>(folder + name), list); });
+                 [&] { LocalizationStorage::AddSound(Resources::Load<AudioClip>(path), list); });
     }
 }
 
@@ -58,6 +56,13 @@ void LocalizationStorage::SetReadyLanguage(Language lang, bool save) {
     LocalizationManager::InitLanguageText(lang);
     if (save) Languages::SaveSetting(lang);
     OnLanguageLoaded().Invoke(lang);
+}
+
+std::vector<std::string> LocalizationResources::ClipsIn(std::string_view resourcePath) {
+    const std::string folder(resourcePath.substr(resourcePath.find('/') + 1));
+    std::vector<std::string> paths = Resources::List("sounds/" + folder.substr(0, folder.size() - 1), ".ogg");
+    for (std::string& path : paths) path.insert(0, folder);
+    return paths;
 }
 
 LocalizationResources::LocalizationResources() {

@@ -42,6 +42,9 @@ public:
     static constexpr std::string_view nonlanguage_path = "Sounds/NonLanguage/";
     static constexpr std::string_view multilanguage_path = "Sounds/MultiLanguage/";
 
+    /// The paths of the clips under "Sounds/X/", which is the folder assets/sounds/X.
+    static std::vector<std::string> ClipsIn(std::string_view resourcePath);
+
     LocalizationResources();
 
     void InitLanguage() override { InitLanguage(Languages::DetectLanguage(true)); }
