@@ -4,6 +4,7 @@
 #include "engine/core/time.h"
 #include "framework/core/coroutine_handler.h"
 #include "framework/core/ui/service_fade.h"
+#include "framework/core/ui/warning_panel.h"
 #include "framework/services/scenes/scene_loader_base.h"
 #include "framework/services/scenes/scene_log.h"
 
