@@ -15,12 +15,15 @@ constinit RunLocal<Event<>> switchScene;
 void GoToSceneButton::Describe(Class<GoToSceneButton>& type) {
     type.Field("safeTarget", &GoToSceneButton::safeTarget)
         .Field("resetGameMode", &GoToSceneButton::resetGameMode)
-        .Field("target", &GoToSceneButton::target);
+        .Field("target", &GoToSceneButton::target)
+        .Field("loadingTime", &GoToSceneButton::loadingTime);
 }
 
 void GoToSceneButton::Click(const PointerEventData&) {
     if (resetGameMode) AnalyticsManager::game_mode() = 0;
-    SceneLoader::SwitchToScene(safeTarget.empty() ? SceneName(target) : safeTarget);
+    const auto running = SceneLoader::GetTransitionHandler();
+    const auto transition = SceneLoader::SwitchToScene(safeTarget.empty() ? SceneName(target) : safeTarget);
+    if (transition != running) transition->AnimationDuration(loadingTime);
 }
 
 void GoToSceneButtonNew::Describe(Class<GoToSceneButtonNew>& type) {

@@ -18,6 +18,8 @@ private:
     std::string safeTarget;
     bool resetGameMode = false;
     Scenes target = Scenes::None;
+    /// The least time for which the loading display shows.
+    float loadingTime = 0;
 };
 
 /// One that wired events can press, too.

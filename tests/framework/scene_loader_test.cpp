@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "framework/core/ads_interop.h"
+#include "framework/core/ui/warning_panel.h"
 #include "framework/core/vyr_settings.h"
 #include "framework/register.h"
+#include "framework/services/scenes/loading_indicators.h"
 #include "framework/services/scenes/scene_loader_base.h"
 #include "tests/support/test_app.h"
 
@@ -77,6 +79,16 @@ TEST_F(SceneLoading, AMissingOrUnreadableTargetGivesWayToTheFirstScene) {
     Loader::SwitchToScene("Broken");
     EXPECT_EQ(Arrive(), "(stuck)");
     EXPECT_TRUE(app.Logged("First scene Nowhere are not found."));
+    EXPECT_TRUE(WarningPanel::IsShown());
+}
+
+TEST_F(SceneLoading, TheBarFillsThroughTheLeastLoadingTime) {
+    Loader::SwitchToScene("Away", 0)->AnimationDuration(2);
+    app.Run(1);
+    EXPECT_NEAR(FindComponent<LoadingIndicator>()->GetComponent<Image>()->FillAmount(), 0.5f, 0.05f);
+    app.Run(0.9f);
+    EXPECT_TRUE(Loader::IsLoadingLevel());
+    EXPECT_EQ(Arrive(), "Away");
 }
 
 TEST_F(SceneLoading, AStoppedTransitionLoadsNothingAndBlocksNothing) {

@@ -1,3 +1,4 @@
+#include "engine/core/time.h"
 #include "framework/services/scenes/scene_loader_base.h"
 #include "tests/play/play_test.h"
 
@@ -20,6 +21,32 @@ TEST_F(FloorExits, ButtonsLeadFromTheMenuThroughEveryFloorAndBack) {
     ASSERT_TRUE(game->WaitUntil([] { return Control("home").has_value(); }));
     TapControl("home");
     EXPECT_TRUE(game->WaitUntil([] { return Control("play").has_value(); }));
+}
+
+TEST_F(FloorExits, APauseEndsByItsButtonByAnyTapAndByTheBackKey) {
+    Launch("FirstFloor");
+    const auto pause = [&] {
+        TapControl("pause");
+        game->Wait(0.5);
+        EXPECT_EQ(Time::Scale(), 0);
+        EXPECT_FALSE(Control("day-night")) << "the panel covers the floor's other screens";
+    };
+    for (const char* way : {"resume", "Blocker"}) {
+        pause();
+        TapControl(way);
+        game->Wait(0.5);
+        EXPECT_EQ(Time::Scale(), 1) << way;
+    }
+
+    game->Pause();
+    game->Resume();
+    game->Wait(0.5);
+    EXPECT_EQ(Time::Scale(), 1) << "the background leaves no pause behind";
+
+    pause();
+    game->Press(Key::Escape);
+    EXPECT_TRUE(game->WaitUntil([] { return Control("play").has_value(); }));
+    EXPECT_EQ(Time::Scale(), 1);
 }
 
 }  // namespace

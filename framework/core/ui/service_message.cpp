@@ -36,8 +36,9 @@ ServiceMessage& ServiceMessage::SetMessage(std::string text) {
 ServiceMessage& ServiceMessage::SetPosition(Anchor anchor) {
     if (!_message) return *this;
     const Vec2 place = FractionOf(anchor);
-    _message->GetRect()->SetAnchors(place, place);
-    _message->GetRect()->SetPivot(place);
+    const Ref<RectTransform> rect = GetComponent<RectTransform>();
+    rect->SetAnchors(place, place);
+    rect->SetPivot(place);
     return *this;
 }
 

@@ -35,7 +35,9 @@ Routine TransitionHandlerMain::LoadAction() {
 }
 
 Routine TransitionHandlerMain::LoadTarget(float progressScale, float progressOffset) {
-    const double startTime = Time::RealNow();
+    const auto timeShare = [this, start = Time::RealNow()] {
+        return animation_duration > 0 ? static_cast<float>(Time::RealNow() - start) / animation_duration : 1;
+    };
     if (handle_loadables) co_await SceneLoaderBase::LoadResourcesAction();
 
     SceneLog::Info("Load target scene: " + target_scene);
@@ -52,10 +54,10 @@ Routine TransitionHandlerMain::LoadTarget(float progressScale, float progressOff
         if (!_operation) continue;
 
         _operation->AllowActivation(allow_done_transition);
-        co_await WaitAnimation(startTime);
-        while (!_operation->IsDone()) {
+        // The bar is as far as the slower of the load and the least loading time.
+        while (!_operation->IsDone() || timeShare() < 1) {
             SceneLoaderBase::ChangeLoadProgress(
-                std::min(_operation->Progress() * progressScale + progressOffset, 1.0f));
+                std::min({_operation->Progress() * progressScale + progressOffset, timeShare(), 1.0f}));
             co_await NextFrame();
         }
     }
