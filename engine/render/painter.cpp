@@ -4,6 +4,7 @@
 
 #include "engine/core/screen.h"
 #include "engine/render/display.h"
+#include "engine/render/raw_frame.h"
 
 namespace dollhouse {
 namespace {
@@ -151,14 +152,22 @@ void Painter::Tiled(Sprite& sprite, const Affine& toTarget, const Rect& rect, Co
     }
 }
 
-Bitmap Painter::ReadPixels() {
+void Painter::ReadInto(void* pixels, int width, int height, std::uint32_t format) {
     Flush();
-    Bitmap bitmap(static_cast<int>(TargetSize().x), static_cast<int>(TargetSize().y));
-    const SDL_Rect area{0, 0, bitmap.width, bitmap.height};
-    if (SDL_RenderReadPixels(Native(), &area, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
-                             bitmap.width * sizeof(Pixel)) != 0) {
+    const SDL_Rect area{0, 0, width, height};
+    if (SDL_RenderReadPixels(Native(), &area, format, pixels, width * SDL_BYTESPERPIXEL(format)) != 0)
         throw std::runtime_error(std::string("cannot read the picture back: ") + SDL_GetError());
-    }
+}
+
+RawFrame Painter::ReadRawFrame() {
+    RawFrame frame(static_cast<int>(TargetSize().x), static_cast<int>(TargetSize().y));
+    ReadInto(frame.pixels.data(), frame.width, frame.height, SDL_PIXELFORMAT_ARGB8888);
+    return frame;
+}
+
+Bitmap Painter::ReadPixels() {
+    Bitmap bitmap(static_cast<int>(TargetSize().x), static_cast<int>(TargetSize().y));
+    ReadInto(bitmap.pixels.data(), bitmap.width, bitmap.height, SDL_PIXELFORMAT_RGBA32);
     if (!_target) {
         for (Pixel& pixel : bitmap.pixels) pixel.a = 255;
     }

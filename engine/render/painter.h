@@ -8,6 +8,8 @@
 
 namespace dollhouse {
 
+struct RawFrame;
+
 struct Vertex {
     /// In pixels from the target's bottom left.
     Vec2 position;
@@ -48,9 +50,12 @@ public:
     void Flush();
     /// What has been drawn on the current target.
     Bitmap ReadPixels();
+    RawFrame ReadRawFrame();
 
 private:
     friend class RenderTexture;
+
+    void ReadInto(void* pixels, int width, int height, std::uint32_t format);
     friend class Texture;
 
     /// Answers the index that the next vertex will have.

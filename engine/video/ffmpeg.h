@@ -50,14 +50,14 @@ inline void Convert(Owned<SwsContext>& scaler, const AVFrame& from, AVFrame& to)
     sws_scale(scaler.get(), from.data, from.linesize, 0, from.height, to.data, to.linesize);
 }
 
-/// A frame that borrows RGBA pixels.
-inline AVFrame RgbaView(void* pixels, int width, int height) {
+/// A frame that borrows pixels of four bytes.
+inline AVFrame View(void* pixels, int width, int height, AVPixelFormat format) {
     AVFrame view{};
     view.data[0] = static_cast<std::uint8_t*>(pixels);
     view.linesize[0] = 4 * width;
     view.width = width;
     view.height = height;
-    view.format = AV_PIX_FMT_RGBA;
+    view.format = format;
     return view;
 }
 

@@ -72,7 +72,7 @@ const Bitmap* Movie::FrameAt(double seconds) {
     for (; !_video->ended && _video->NextTime() <= seconds; _video->Advance())
         due.reset(av_frame_clone(_video->next.get()));
     if (!due) return nullptr;
-    AVFrame view = Ffmpeg::RgbaView(_picture.pixels.data(), Width(), Height());
+    AVFrame view = Ffmpeg::View(_picture.pixels.data(), Width(), Height(), AV_PIX_FMT_RGBA);
     Ffmpeg::Convert(_video->scaler, *due, view);
     return &_picture;
 }

@@ -44,7 +44,7 @@ void CameraInput::CaptureIfDue(bool alreadyDrawn) {
     if (frame < _frames || !Camera::Main()) return;
     _frames = frame + 1;
     if (!alreadyDrawn) Camera::Main()->Render();
-    _recorder.CommitFrame(Painter::Current().ReadPixels(), static_cast<double>(frame) / _recorder.FramesPerSecond());
+    _recorder.CommitFrame(Painter::Current().ReadRawFrame(), static_cast<double>(frame) / _recorder.FramesPerSecond());
 }
 
 struct Microphone::Device {

@@ -142,7 +142,7 @@ double Mp4Recorder::Now() const {
     return Time::RealNow() - _start;
 }
 
-void Mp4Recorder::CommitFrame(Bitmap picture, double seconds) {
+void Mp4Recorder::CommitFrame(RawFrame picture, double seconds) {
     _job->Add(
         [picture = std::move(picture), seconds](Mp4Writer& writer) mutable { writer.WriteFrame(picture, seconds); },
         true);

@@ -25,7 +25,7 @@ public:
     /// The recording's clock: seconds of real time since it began.
     double Now() const;
     int FramesPerSecond() const { return _framesPerSecond; }
-    void CommitFrame(Bitmap picture, double seconds);
+    void CommitFrame(RawFrame picture, double seconds);
     void CommitSamples(std::vector<float> samples, double seconds);
 
     /// Calls the completions of the files that are finished. The frame calls this.

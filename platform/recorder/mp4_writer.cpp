@@ -109,12 +109,11 @@ Mp4Writer::Mp4Writer(const std::string& path, const VideoFormat& format)
 
 Mp4Writer::~Mp4Writer() = default;
 
-void Mp4Writer::WriteFrame(Bitmap& picture, double seconds) {
+void Mp4Writer::WriteFrame(RawFrame& picture, double seconds) {
     Track& video = _state->video;
     Check(av_frame_make_writable(video.frame.get()), CannotEncode);
-    picture.pixels.reserve(picture.pixels.size() + 64);  // The converter may read a little past the last row.
-    Ffmpeg::Convert(_state->scaler, Ffmpeg::RgbaView(picture.pixels.data(), picture.width, picture.height),
-                    *video.frame);
+    const AVFrame view = Ffmpeg::View(picture.pixels.data(), picture.width, picture.height, AV_PIX_FMT_0RGB32);
+    Ffmpeg::Convert(_state->scaler, view, *video.frame);
     while (video.written <= std::lround(seconds * _state->format.framesPerSecond)) video.Encode(1);
 }
 

@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "engine/render/bitmap.h"
+#include "engine/render/raw_frame.h"
 
 namespace dollhouse {
 
@@ -26,7 +26,7 @@ public:
     ~Mp4Writer();
 
     /// A picture of any size. It is repeated over the frames missed since the last, so the rate stays constant.
-    void WriteFrame(Bitmap& picture, double seconds);
+    void WriteFrame(RawFrame& picture, double seconds);
     /// Interleaved samples that end at this time. A gap before them is filled with silence.
     void WriteSamples(std::span<const float> samples, double seconds);
     void Finish();

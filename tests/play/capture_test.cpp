@@ -221,8 +221,7 @@ TEST_F(CaptureTest, TheScreenKitRecordsThroughAChangeOfScene) {
 }
 
 TEST_F(CaptureTest, TheSplashMovieFillsTheScreenBeforeTheMenu) {
-    Bitmap red(64, 64);
-    std::ranges::fill(red.pixels, Pixel{255, 0, 0, 255});
+    RawFrame red(64, 64, 0xff0000);
     folder.Write("assets/settings/ProjectSettings.json", R"({"splash_video_path": "splash.mp4"})");
     Mp4Writer writer(folder / "assets/splash.mp4", {.width = 64, .height = 64});
     writer.WriteFrame(red, 4);

@@ -258,10 +258,15 @@ void LongRecording(benchmark::State& state) {
     Floor floor;
     VideoRecorder_Mp4::AskPermission();
     FindComponent<VideoRecorder_Mp4>()->StartRecording();
+    const auto heldOnceTheQueueIsEmpty = [] {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        malloc_trim(0);
+        return Mebibytes("VmRSS:");
+    };
     floor.game.Wait(15);
-    const double warm = Mebibytes("VmRSS:");
+    const double warm = heldOnceTheQueueIsEmpty();
     for (auto _ : state) floor.game.Wait(165);
-    state.counters["growth_mib"] = Mebibytes("VmRSS:") - warm;
+    state.counters["growth_mib"] = heldOnceTheQueueIsEmpty() - warm;
 }
 BENCHMARK(LongRecording)->Iterations(1)->Unit(benchmark::kSecond);
 
