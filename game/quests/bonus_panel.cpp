@@ -6,7 +6,6 @@
 #include "engine/ui/image.h"
 #include "game/quests/databases.h"
 #include "world/bonus/bonus_box.h"
-#include "world/props/collision_controller.h"
 #include "world/props/markers.h"
 #include "world/registry/scene_props_controller.h"
 
@@ -103,15 +102,13 @@ void BonusHandler::ClearList() {
 void BonusHandler::SelectItem(std::int64_t id, Vec3 point) {
     std::erase_if(_listBonus, [id](Ref<BonusUiElement> icon) { return !icon || icon->IDElement() == id; });
     const auto box = QvPropsContainerBonusBox::Instance();
-    const auto scene = QvScenePropsController::Instance();
-    const Ref<QvPropsData> boxed = scene->GetProps(id);
-    if (!box || !box->ContainsProps(id) || !boxed) return;
-    const std::int64_t type = boxed->PropsTypeID();
-    scene->DestroyProps(boxed);
-    if (const Ref<QvPropsData> item = scene->CreateOrGetInstance(type)) {
-        item->GetTransform()->SetPosition({Vec2(point), 0});
-        if (const auto resolver = item->GetComponent<QvPropsCollisionController>()) resolver->Release(item, nullptr);
-    }
+    const Ref<QvPropsData> item = QvScenePropsController::Instance()->GetProps(id);
+    if (!box || !box->ContainsProps(id) || !item) return;
+    // The thing itself comes out rather than a new one of its kind, so a bag still holds what was packed in it.
+    item->Grab(this, &UncheckedArgs);
+    Tweens::Kill(item->GetTransform());
+    item->GetTransform()->SetPosition({Vec2(point), 0});
+    item->Release(this, &EmptyArgs);
     if (_listBonus.empty()) HidePanel();
 }
 

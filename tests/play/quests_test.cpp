@@ -287,7 +287,10 @@ TEST_F(QuestTest, TappingACharacterOpensItsFiveClips) {
 }
 
 TEST_F(QuestTest, TheBonusBoxKeepsAThingUntilItsIconIsDraggedOut) {
-    EXPECT_EQ(HolderOf(Spawn("home/keys", {0, -1}))->Name(), "Inside");
+    const auto bag = Spawn("accessories/backpack", {-5, -3});
+    ASSERT_TRUE(bag->GetComponent<QvPropsContainer>()->ContainObject(Spawn("home/keys", {-8, -3})));
+    Carry(bag, {0, -1});
+    EXPECT_EQ(HolderOf(bag)->Name(), "Inside");
     Launch(Floor);
     game->Tap(Reach(SceneObject::Find("BonusBox")));
     game->Wait(1);
@@ -295,7 +298,9 @@ TEST_F(QuestTest, TheBonusBoxKeepsAThingUntilItsIconIsDraggedOut) {
     game->Drag(Driver::Flip(Vec2(icon->GetTransform()->Position())), {200, 500});
     game->Wait(2);
     ASSERT_THAT(ItemsNamed("keys"), SizeIs(1));
-    EXPECT_EQ(HolderOf(ItemsNamed("keys").front())->Name(), "Ground");
+    const auto holder = HolderOf(ItemsNamed("keys").front());
+    EXPECT_EQ(holder->Name(), "backpack");
+    EXPECT_EQ(HolderOf(holder->PropsData())->Name(), "Ground");
     EXPECT_FALSE(Control("close-bonus-panel"));
 }
 

@@ -21,6 +21,8 @@ namespace dollhouse {
 namespace {
 
 constexpr Rect FloorBounds{-28, -6, 56, 12};
+/// Further than this, an item has not come back to its place.
+constexpr float Creep = 0.3f;
 
 template <class T>
 Ref<T> Around(Ref<QvPropsData> thing) {
@@ -54,6 +56,18 @@ std::multimap<std::int64_t, std::int64_t> Holders() {
         }
     }
     return holders;
+}
+
+Vec2 PositionOf(Ref<QvPropsData> thing) {
+    return Vec2(thing->GetTransform()->Position());
+}
+
+std::string SituationOf(Ref<QvPropsData> thing, const std::multimap<std::int64_t, std::int64_t>& holders) {
+    if (const auto character = thing.As<QvCharacterData>()) return "on \"" + character->StandOnSceneName() + "\"";
+    const auto holder = holders.find(thing->PropsID());
+    const auto stateful = thing.As<IPropsState>();
+    return fmt::format("in {} with state {}", holder == holders.end() ? 0 : holder->second,
+                       stateful ? stateful->PropsState() : 0);
 }
 
 std::string StoreOf(Ref<QvPropsData> thing) {
@@ -110,16 +124,16 @@ void Ledger::Enter(Ref<QvSceneInitializer> floor) {
     for (const Ref<QvPropsData>& thing : Things()) {
         if (Around<SlotProps>(thing)) continue;
         const std::int64_t id = thing->PropsID();
-        const Entry& entry = _present[id] = {thing->PropsTypeID(), thing->Name()};
+        const Entry& entry = _present[id] = {thing->Name()};
         const auto saved = _saved.find(id);
         if (saved == _saved.end()) {
             if (_visited.contains(scene)) Fault(id, entry, "has come with the load");
         } else if (!stores.contains(saved->second.store)) {
             Fault(id, entry, "is here and also in " + saved->second.store);
-        } else if (const auto holder = holders.find(id);
-                   !thing.Is<QvCharacterData>() &&
-                   saved->second.holder != (holder == holders.end() ? 0 : holder->second)) {
-            Fault(id, entry, fmt::format("was not put back into {}", saved->second.holder));
+        } else if (const std::string now = SituationOf(thing, holders); now != saved->second.situation) {
+            Fault(id, entry, fmt::format("was saved {} and came back {}", saved->second.situation, now));
+        } else if (saved->second.store == scene && Distance(PositionOf(thing), saved->second.position) > Creep) {
+            Fault(id, entry, fmt::format("has moved by {}", Distance(PositionOf(thing), saved->second.position)));
         }
     }
     for (const auto& [id, entry] : _saved) {
@@ -135,6 +149,7 @@ void Ledger::Compare() {
         const auto& [id, entry] = pair;
         if (registry->GetProps(id) || QvSceneCharactersPropsController::Instance()->Contains(id)) return false;
         if (!entry.mayGo) Fault(id, entry, "has vanished");
+        ++_usedUp;
         return true;
     });
     for (const Ref<QvPropsData>& thing : things) {
@@ -145,8 +160,9 @@ void Ledger::Compare() {
                 _madeTypes.insert(thing->PropsTypeID());
                 continue;
             }
-            known = _present.emplace(thing->PropsID(), Entry{thing->PropsTypeID(), thing->Name()}).first;
-            if (!MayAppear(thing->PropsTypeID())) Fault(known->first, known->second, "has come from nowhere");
+            ++_made;
+            known = _present.emplace(thing->PropsID(), Entry{thing->Name()}).first;
+            if (!_madeTypes.contains(thing->PropsTypeID())) Fault(known->first, known->second, "has come from nowhere");
         }
         Watch(thing, known->second);
         ++counted;
@@ -164,8 +180,8 @@ void Ledger::Close() {
         if (known == _present.end()) continue;
         Entry& entry = _saved[known->first] = known->second;
         entry.store = StoreOf(thing);
-        const auto holder = holders.find(known->first);
-        entry.holder = holder == holders.end() ? 0 : holder->second;
+        entry.situation = SituationOf(thing, holders);
+        entry.position = PositionOf(thing);
     }
     _visited.insert(QvScene::Instance()->SceneName());
 }
@@ -177,7 +193,7 @@ void Ledger::AuditAtRest() {
         const std::int64_t id = thing->PropsID();
         if (!_present.contains(id)) continue;
         const Entry& entry = _present[id];
-        const Vec2 at(thing->GetTransform()->Position());
+        const Vec2 at = PositionOf(thing);
         if (IsGrabbed(thing)) Fault(id, entry, "is held by no finger");
         if (holders.count(id) > 1) Fault(id, entry, "is in two containers");
         if (Around<QvCharacterSlot>(thing)) continue;

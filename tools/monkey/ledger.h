@@ -24,14 +24,17 @@ public:
     /// The run has ended, and with it the floor.
     void Leave() { _floor = {}; }
     std::vector<std::string> TakeFaults() { return std::exchange(_faults, {}); }
+    int ItemsMade() const { return _made; }
+    int ItemsUsedUp() const { return _usedUp; }
 
 private:
     struct Entry {
-        std::int64_t type = 0;
         std::string name;
         /// The floor, lift or trolley that keeps it; empty for characters and what they carry, who are on every floor.
         std::string store;
-        std::int64_t holder = 0;
+        /// What held it, in which state and where, when it was saved.
+        std::string situation;
+        Vec2 position{0, 0};
         /// It is being used up, or could be before the next frame.
         bool mayGo = false;
         /// Its parent, and whether a finger has it; only a change of these is worth a closer look.
@@ -45,7 +48,6 @@ private:
     void Compare();
     /// Notes where everything is as the floor is saved.
     void Close();
-    bool MayAppear(std::int64_t type) const { return _madeTypes.contains(type); }
     void Fault(std::int64_t id, const Entry& entry, const std::string& what);
 
     Ref<QvSceneInitializer> _floor;
@@ -55,6 +57,8 @@ private:
     std::set<std::string> _visited;
     std::set<std::int64_t> _madeTypes;
     std::vector<std::string> _faults;
+    int _made = 0;
+    int _usedUp = 0;
 };
 
 }  // namespace dollhouse

@@ -38,8 +38,9 @@ Monkey::Monkey(LaunchOptions options, std::uint64_t seed) : _options(std::move(o
 }
 
 std::string Monkey::Summary() const {
-    return fmt::format("seed {}: {} gestures, {} frames, {} scene changes, {} pauses, {} restarts, {} faults", _seed,
-                       _gestures, _frames, _scenes, _pauses, _restarts, _faults);
+    return fmt::format(
+        "seed {}: {} gestures, {} frames, {} scene changes, {} pauses, {} restarts, {} items made, {} used up, {} faults",
+        _seed, _gestures, _frames, _scenes, _pauses, _restarts, _ledger.ItemsMade(), _ledger.ItemsUsedUp(), _faults);
 }
 
 void Monkey::Fault(const std::string& what) {
