@@ -70,7 +70,8 @@ std::shared_ptr<Sprite> Sprite::FromSvg(std::string name, std::string svg) {
 }
 
 std::shared_ptr<Sprite> Sprite::FromPng(std::string name, std::string_view png) {
-    auto bitmap = Bitmap::Decode(png);
+    // Left to itself, the decoder would try every format it knows on a downloaded file.
+    auto bitmap = png.starts_with("\x89PNG") ? Bitmap::Decode(png) : std::nullopt;
     if (!bitmap) throw DataError("art/" + name + ".png: not a picture");
     auto sprite = FromBitmap(std::move(*bitmap), {0.5f, 0});
     sprite->_name = std::move(name);

@@ -104,7 +104,7 @@ void BonusHandler::SelectItem(std::int64_t id, Vec3 point) {
     const auto box = QvPropsContainerBonusBox::Instance();
     const Ref<QvPropsData> item = QvScenePropsController::Instance()->GetProps(id);
     if (!box || !box->ContainsProps(id) || !item) return;
-    // The thing itself comes out rather than a new one of its kind, so a bag still holds what was packed in it.
+    // The thing itself comes out rather than a new one of its kind, so a basket still holds what was packed in it.
     item->Grab(this, &UncheckedArgs);
     Tweens::Kill(item->GetTransform());
     item->GetTransform()->SetPosition({Vec2(point), 0});

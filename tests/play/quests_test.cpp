@@ -287,10 +287,10 @@ TEST_F(QuestTest, TappingACharacterOpensItsFiveClips) {
 }
 
 TEST_F(QuestTest, TheBonusBoxKeepsAThingUntilItsIconIsDraggedOut) {
-    const auto bag = Spawn("accessories/backpack", {-5, -3});
-    ASSERT_TRUE(bag->GetComponent<QvPropsContainer>()->ContainObject(Spawn("home/keys", {-8, -3})));
-    Carry(bag, {0, -1});
-    EXPECT_EQ(HolderOf(bag)->Name(), "Inside");
+    const auto basket = Spawn("dishes/bread_basket", {-5, -3});
+    ASSERT_TRUE(basket->GetComponent<QvPropsContainer>()->ContainObject(Spawn("home/keys", {-8, -3})));
+    Carry(basket, {0, -1});
+    EXPECT_EQ(HolderOf(basket)->Name(), "Inside");
     Launch(Floor);
     game->Tap(Reach(SceneObject::Find("BonusBox")));
     game->Wait(1);
@@ -299,7 +299,7 @@ TEST_F(QuestTest, TheBonusBoxKeepsAThingUntilItsIconIsDraggedOut) {
     game->Wait(2);
     ASSERT_THAT(ItemsNamed("keys"), SizeIs(1));
     const auto holder = HolderOf(ItemsNamed("keys").front());
-    EXPECT_EQ(holder->Name(), "backpack");
+    EXPECT_EQ(holder->Name(), "bread_basket");
     EXPECT_EQ(HolderOf(holder->PropsData())->Name(), "Ground");
     EXPECT_FALSE(Control("close-bonus-panel"));
 }

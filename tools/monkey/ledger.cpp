@@ -6,6 +6,7 @@
 #include "game/panel/character_slots.h"
 #include "world/bonus/bonus_row.h"
 #include "world/characters/character_data.h"
+#include "world/characters/hands.h"
 #include "world/characters/head.h"
 #include "world/containers/recipes.h"
 #include "world/containers/surfaces.h"
@@ -63,7 +64,9 @@ Vec2 PositionOf(Ref<QvPropsData> thing) {
 }
 
 std::string SituationOf(Ref<QvPropsData> thing, const std::multimap<std::int64_t, std::int64_t>& holders) {
-    if (const auto character = thing.As<QvCharacterData>()) return "on \"" + character->StandOnSceneName() + "\"";
+    // A kid in somebody's arms is wherever the bearer is.
+    const auto character = thing.As<QvCharacterData>();
+    if (character && !Around<QvReachingHand>(thing)) return "on \"" + character->StandOnSceneName() + "\"";
     const auto holder = holders.find(thing->PropsID());
     const auto stateful = thing.As<IPropsState>();
     return fmt::format("in {} with state {}", holder == holders.end() ? 0 : holder->second,

@@ -1,4 +1,4 @@
-// A small child's hands on the whole game; docs/testing.md tells what it checks.
+// A small child's hands on the whole game: see docs/monkey.md.
 
 #include <fmt/core.h>
 
