@@ -105,8 +105,9 @@ void (*reader)(std::string_view) = nullptr;
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     using namespace dollhouse;
     const std::map<std::string_view, decltype(reader)> readers{
-        {"--reader=saves", ReadSaves}, {"--reader=preferences", ReadPreferences}, {"--reader=bonuses", ReadBonuses},
-        {"--reader=texts", ReadTexts}, {"--reader=store", ReadStore},             {"--reader=bundles", ReadBundles}};
+        {"--reader=saves", ReadSaves},     {"--reader=preferences", ReadPreferences},
+        {"--reader=bonuses", ReadBonuses}, {"--reader=texts", ReadTexts},
+        {"--reader=store", ReadStore},     {"--reader=bundles", ReadBundles}};
     for (int i = 1; i < *argc; ++i) {
         if (const auto named = readers.find((*argv)[i]); named != readers.end()) reader = named->second;
     }

@@ -39,7 +39,8 @@ Monkey::Monkey(LaunchOptions options, std::uint64_t seed) : _options(std::move(o
 
 std::string Monkey::Summary() const {
     return fmt::format(
-        "seed {}: {} gestures, {} frames, {} scene changes, {} pauses, {} restarts, {} items made, {} used up, {} faults",
+        "seed {}: {} gestures, {} frames, {} scene changes, {} pauses, {} restarts, {} items made, {} used up, {} "
+        "faults",
         _seed, _gestures, _frames, _scenes, _pauses, _restarts, _ledger.ItemsMade(), _ledger.ItemsUsedUp(), _faults);
 }
 
