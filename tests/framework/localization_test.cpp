@@ -63,6 +63,18 @@ TEST(Localization, DownloadIsCachedAndASilentServerTimesOut) {
     EXPECT_FALSE(load(Language::Russian));
 }
 
+TEST(Localization, AMalformedTextGivesWayToTheMainLanguage) {
+    TestApp app(RegisterFramework, TestApp::Later());
+    app.WriteAsset("text/LanguageText/Textrussian.json", "{");
+    app.WriteDevice(R"({"language": "Russian"})");
+    app.WriteAsset("scenes/MainMenu.json", R"({"objects": []})");
+    app.options.firstScene = "InitScene";
+    app.Launch();
+    ASSERT_TRUE(app.RunUntil([] { return SceneManager::Active()->Name() == "MainMenu"; }));
+    EXPECT_TRUE(app.Logged("Text file for Russian not found !"));
+    EXPECT_EQ(LocalizationManager::GetString("title"), "Dollhouse");
+}
+
 }  // namespace
 
 }  // namespace dollhouse

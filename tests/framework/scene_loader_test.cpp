@@ -6,6 +6,8 @@
 #include "framework/register.h"
 #include "framework/services/scenes/loading_indicators.h"
 #include "framework/services/scenes/scene_loader_base.h"
+#include "framework/core/ui/service_message.h"
+#include "framework/services/localization/languages.h"
 #include "tests/support/test_app.h"
 
 namespace dollhouse {
@@ -161,6 +163,25 @@ TEST_F(SceneLoading, SpellsSizesAndPaths) {
     EXPECT_EQ(path.Path(Language::Russian, "here", "Phone", "7", true), "https://host/texts/Phone/7/russian.locale");
     EXPECT_EQ(path.Path(Language::English, "here", "Phone", "7", true), "here/Phone/english.locale");
     EXPECT_EQ(path.PathResource(Language::English, true, false), "texts/english.locale");
+}
+
+TEST_F(SceneLoading, ADownloadShowsItsBytesInTheChosenLanguage) {
+    struct Download : LoadableObject {
+        Download() : LoadableObject("download") { content_length = 2048; }
+        float progress() const override { return 0.5f; }
+        Routine GetInstruction() override {
+            for (int frame = 0; frame < 60; ++frame) co_await NextFrame();
+        }
+    };
+    Languages::SetLanguage(Language::Russian);
+    std::make_shared<Download>()->LoadForNextScene();
+    Loader::SwitchToScene("Away", 0);
+    app.Run(0.5f);
+    const auto text = ServiceMessage::Instance()->GetComponentInChildren<Text>();
+    EXPECT_EQ(text->GetText(), "1/2 Kb Пожалуйста, подождите, скачивается обновление.");
+    EXPECT_GT(text->GetRect()->Size().x, 0);
+    EXPECT_EQ(Arrive(), "Away");
+    EXPECT_FALSE(text->IsActiveAndEnabled());
 }
 
 }  // namespace

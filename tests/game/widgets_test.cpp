@@ -7,6 +7,9 @@
 #include "game/widgets/displays.h"
 #include "game/widgets/panel_showers.h"
 #include "game/widgets/progress_multi_image.h"
+#include "game/flow/simple_scene_loader.h"
+#include "framework/services/localization/lang_button.h"
+#include "framework/services/localization/languages.h"
 #include "tests/support/test_app.h"
 
 namespace dollhouse {
@@ -82,6 +85,48 @@ TEST_F(Widgets, ADelayedStartUncoversTheSceneAfterAHold) {
     EXPECT_FALSE(cover->IsRaycastTarget());
     app.Run(1);
     EXPECT_NEAR(cover->GetColor().a, 0.5, 0.03);
+}
+
+TEST_F(Widgets, SpawnedFlagsSwitchTheLanguageAndItsObjects) {
+    Languages::SetLanguage(Language::English);
+    app.LoadScene(R"([{"name": "Ru"}, {"name": "Eu"}, {"name": "Ch"}, {"name": "RuPicture"}, {"name": "EnPicture"},
+        {"name": "Flags", "components": {"RectTransform": {}, "ToggleGroup": {}}},
+        {"name": "Flag", "components": {"RectTransform": {}, "Image": {}, "Toggle": {}, "LangToggle": {"lang": "English"}}},
+        {"name": "Button", "components": {"RectTransform": {}, "Image": {},
+            "LangButton": {"lang_array": ["flags/English", "flags/Russian"], "toggles_parrent": "Flags", "toggle_template": "Flag"},
+            "LanguageGOSetter": {"RU_root": "Ru", "EU_root": "Eu", "CH_root": "Ch"},
+            "LocalizationImages": {"Ru": "RuPicture", "EN": "EnPicture"}}}])");
+    const auto shown = [] {
+        std::string names;
+        for (const std::string name : {"Ru", "Eu", "Ch", "RuPicture", "EnPicture"})
+            names += SceneObject::Find(name) ? name + " " : "";
+        return names;
+    };
+    Named<LangButton>("Button")->SpawnToggles();
+    app.Step();
+    EXPECT_EQ(shown(), "Eu EnPicture ");
+    Named<Toggle>("Flags/Russian")->SetOn(true);
+    EXPECT_EQ(shown(), "Ru RuPicture ");
+    EXPECT_FALSE(Named<Toggle>("Flags/English")->IsOn());
+}
+
+TEST_F(Widgets, TheSimpleLoaderStepsBackToTheSceneItLoadedBefore) {
+    const auto leadsTo = [](int index) {
+        return R"([{"name": "Loader", "components": {"SimpleSceneLoader": {"_delay": 0.5, "_sceneID": )" +
+               std::to_string(index) + "}}}]";
+    };
+    const auto arrives = [&](const std::string& scene) {
+        return app.RunUntil([&] { return SceneLoader::IsSceneActive(scene); });
+    };
+    app.WriteAsset("scenes/Basement.json", R"({"objects": )" + leadsTo(6) + "}");
+    app.WriteAsset("scenes/FirstFloor.json", R"({"objects": )" + leadsTo(7) + "}");
+    app.LoadScene(leadsTo(5));
+    for (const char* scene : {"Basement", "FirstFloor"}) {
+        Named<SimpleSceneLoader>("Loader")->InternalLoadScene();
+        ASSERT_TRUE(arrives(scene)) << scene;
+    }
+    Named<SimpleSceneLoader>("Loader")->LoadPreviousScene();
+    EXPECT_TRUE(arrives("Basement"));
 }
 
 }  // namespace

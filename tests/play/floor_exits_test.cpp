@@ -40,7 +40,7 @@ TEST_F(FloorExits, APauseEndsByItsButtonByAnyTapAndByTheBackKey) {
 
     game->Pause();
     game->Resume();
-    game->Wait(0.5);
+    EXPECT_TRUE(Control("day-night"));
     EXPECT_EQ(Time::Scale(), 1) << "the background leaves no pause behind";
 
     pause();

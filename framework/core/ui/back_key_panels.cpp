@@ -39,6 +39,8 @@ void PausePanel::OnDisable() {
 
 void PausePanel::OnApplicationPause(bool paused) {
     if (paused && !ignore_application_pause) PauseManager::SetPause(true);
+    // Opened in the background, it was never seen: it goes at once, or it would flash and swallow the first touch.
+    if (!paused && !PauseManager::IsPaused()) ShowPannel(false, false);
 }
 
 void PausePanel::OnBlockerClick() {
