@@ -1,13 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "framework/core/ads_interop.h"
+#include "framework/core/ui/service_message.h"
 #include "framework/core/ui/warning_panel.h"
 #include "framework/core/vyr_settings.h"
 #include "framework/register.h"
+#include "framework/services/localization/languages.h"
 #include "framework/services/scenes/loading_indicators.h"
 #include "framework/services/scenes/scene_loader_base.h"
-#include "framework/core/ui/service_message.h"
-#include "framework/services/localization/languages.h"
 #include "tests/support/test_app.h"
 
 namespace dollhouse {

@@ -1,15 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/toggle.h"
+#include "framework/services/localization/lang_button.h"
+#include "framework/services/localization/languages.h"
 #include "game/flow/delay_starters.h"
 #include "game/flow/fading_scene.h"
+#include "game/flow/simple_scene_loader.h"
 #include "game/register.h"
 #include "game/widgets/auto_scroll.h"
 #include "game/widgets/displays.h"
 #include "game/widgets/panel_showers.h"
 #include "game/widgets/progress_multi_image.h"
-#include "game/flow/simple_scene_loader.h"
-#include "framework/services/localization/lang_button.h"
-#include "framework/services/localization/languages.h"
 #include "tests/support/test_app.h"
 
 namespace dollhouse {
@@ -89,11 +90,12 @@ TEST_F(Widgets, ADelayedStartUncoversTheSceneAfterAHold) {
 
 TEST_F(Widgets, SpawnedFlagsSwitchTheLanguageAndItsObjects) {
     Languages::SetLanguage(Language::English);
+    app.WriteAsset("templates/flag.json",
+                   R"({"components": {"RectTransform": {}, "Image": {}, "Toggle": {}, "LangToggle": {}}})");
     app.LoadScene(R"([{"name": "Ru"}, {"name": "Eu"}, {"name": "Ch"}, {"name": "RuPicture"}, {"name": "EnPicture"},
         {"name": "Flags", "components": {"RectTransform": {}, "ToggleGroup": {}}},
-        {"name": "Flag", "components": {"RectTransform": {}, "Image": {}, "Toggle": {}, "LangToggle": {"lang": "English"}}},
         {"name": "Button", "components": {"RectTransform": {}, "Image": {},
-            "LangButton": {"lang_array": ["flags/English", "flags/Russian"], "toggles_parrent": "Flags", "toggle_template": "Flag"},
+            "LangButton": {"lang_array": ["flags/English", "flags/Russian"], "toggles_parrent": "Flags", "toggle_template": "template:flag"},
             "LanguageGOSetter": {"RU_root": "Ru", "EU_root": "Eu", "CH_root": "Ch"},
             "LocalizationImages": {"Ru": "RuPicture", "EN": "EnPicture"}}}])");
     const auto shown = [] {

@@ -1,6 +1,7 @@
 #include "framework/core/ui/back_key_panels.h"
 
 #include "engine/assets/class.h"
+#include "engine/core/time.h"
 #include "engine/device/device.h"
 #include "engine/scene/application.h"
 #include "framework/core/ads_interop.h"
@@ -39,8 +40,6 @@ void PausePanel::OnDisable() {
 
 void PausePanel::OnApplicationPause(bool paused) {
     if (paused && !ignore_application_pause) PauseManager::SetPause(true);
-    // Opened in the background, it was never seen: it goes at once, or it would flash and swallow the first touch.
-    if (!paused && !PauseManager::IsPaused()) ShowPannel(false, false);
 }
 
 void PausePanel::OnBlockerClick() {
@@ -48,7 +47,10 @@ void PausePanel::OnBlockerClick() {
 }
 
 void PausePanel::OnPause(bool pause) {
-    if (!AdsInterop::isFullscreenAdVisible()) ShowPannel(pause, true);
+    if (AdsInterop::isFullscreenAdVisible()) return;
+    if (pause) _openedInFrame = Time::FrameCount();
+    // No frame passes in the background. Shrinking after one, the panel would flash and swallow the first touch.
+    ShowPannel(pause, pause || _openedInFrame != Time::FrameCount());
 }
 
 void PausePanel::OnKey(Key key) {

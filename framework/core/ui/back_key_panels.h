@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "engine/input/input.h"
@@ -30,6 +31,7 @@ private:
     bool show_on_esc = true;
     bool ignore_application_pause = true;
     std::optional<bool> _awakeByDefault;
+    std::int64_t _openedInFrame = -1;
 };
 
 /// Makes the back key ask before quitting.
