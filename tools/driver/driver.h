@@ -53,6 +53,7 @@ public:
     /// Puts the camera on world x, within its bounds, and lets it settle.
     void Look(float x);
 
+    /// Writes a PNG, or a JPEG if the name ends in ".jpg".
     void Shot(const std::string& file);
     FrameTimes Render(int frames);
     /// The lines logged since the last call.
