@@ -3,11 +3,19 @@
 #include "engine/assets/resources.h"
 #include "engine/assets/templates.h"
 #include "engine/scene/scene_manager.h"
+#include "game/flow/scene_loader.h"
+#include "game/quests/quest.h"
 #include "tests/play/play_test.h"
 #include "tests/support/project_dirs.h"
 #include "tests/support/test_app.h"
 #include "world/characters/dress_slot.h"
+#include "world/bonus/bonus_box.h"
+#include "world/containers/beds.h"
 #include "world/containers/recipes.h"
+#include "world/containers/seats.h"
+#include "world/registry/scene_props_controller.h"
+#include "world/saves/item_serializers.h"
+#include "world/touch/movers.h"
 #include "world/fixtures/static_props.h"
 #include "world/registry/libraries.h"
 #include "world/registry/trans_scene_controller.h"
@@ -22,7 +30,12 @@ class ContentTest : public PlayTest {
 protected:
     ContentTest() { std::erase(options.assetDirs, SourceDir() + "/tests/fixtures"); }
 
-    static std::vector<std::string> Floors() { return Resources::List("settings/quests", ".json"); }
+    static std::vector<std::string> Floors() {
+        std::vector<std::string> names;
+        for (int i = static_cast<int>(Scenes::Basement); i <= static_cast<int>(Scenes::Hypermarket_Floor_05); ++i)
+            names.push_back(SceneName(static_cast<Scenes>(i)));
+        return names;
+    }
 
     std::vector<std::string> Problems() {
         std::vector<std::string> problems;
@@ -37,9 +50,10 @@ TEST_F(ContentTest, EverySceneAndTemplateLoads) {
     Launch("FirstFloor");
     Problems();
     for (const std::string& name : Templates::List("")) {
-        if (!Templates::NeedsArguments(name)) {
-            EXPECT_NO_THROW(Templates::Load(name)) << name;
-        }
+        // The parts of a floor refer to one another, so they load only with it.
+        const bool part = name.starts_with("floor/") || name.starts_with("panel/") || name.starts_with("quests/") || name == "rooms/open_sky";
+        if (part || Templates::NeedsArguments(name)) continue;
+        EXPECT_NO_THROW(Templates::Load(name)) << name;
     }
     EXPECT_THAT(Problems(), IsEmpty());
     for (const std::string& scene : Resources::List("scenes", ".json"))
@@ -92,7 +106,6 @@ TEST_F(ContentTest, EveryOutfitFitsBothSizesOfBody) {
 
 TEST_F(ContentTest, EveryFloorStartsCleanlyWithItsOwnIdsAndPlentyToPickUp) {
     Launch("FirstFloor");
-    EXPECT_EQ(Floors().size(), 9u);
     for (const std::string& floor : Floors()) {
         SCOPED_TRACE(floor);
         Problems();
@@ -119,6 +132,49 @@ TEST_F(ContentTest, EveryFloorStartsCleanlyWithItsOwnIdsAndPlentyToPickUp) {
 
         const auto loose = [](const GameState::Item& item) { return !item.character && item.container >= 10000; };
         EXPECT_GE(std::ranges::count_if(GameState::Read().items, loose), 40);
+    }
+}
+
+TEST_F(ContentTest, EveryFreeSeatAndBedTakesACharacter) {
+    for (const std::string& floor : Floors()) {
+        Launch(floor);
+        // Or one set down beside a seat might start a quest.
+        for (const auto& spot : FindComponents<Quest>()) spot->GetObject()->SetActive(false);
+        for (const auto& seat : FindComponents<QvPropsContainer>()) {
+            if (!seat.Is<QvBedBase>() && !seat.Is<QvPropsContainerChair>()) continue;
+            if (std::ranges::any_of(seat->GetAllContainedProps(), &Ref<QvPropsData>::Is<QvCharacterData>)) continue;
+            const Vec2 place = seat->GetTransform()->ToWorld(seat->ContainerPlaceRect().Center());
+            const auto kid = Summon("rabbit_kid", {place.x - std::copysign(3.0f, place.x), -4.8f});
+            Carry(kid, place + Vec2(0, 1.1f));
+            EXPECT_EQ(HolderOf(kid)->GetObject()->Path(), seat->GetObject()->Path()) << floor;
+        }
+    }
+}
+
+TEST_F(ContentTest, NothingFallsWhereNoFingerReachesIt) {
+    for (const std::string& floor : Floors()) {
+        Launch(floor);
+        // What hides behind something that can be moved is not lost.
+        QvScenePropsController::Instance()->Clear();
+        for (const auto& character : FindComponents<QvCharacterData>()) character->GetObject()->SetActive(false);
+        const auto ball = Spawn("sport/tennis_ball", {0, -4});
+        for (float x = -26.8f; x < 27; x += 0.5f) {
+            game->Look(x);
+            for (float y = -5; y < 5; y += 0.7f) {
+                ball->Grab(ball, &UncheckedArgs);
+                ball->GetTransform()->SetPosition({x, y, PropsMoveTController::GrabZ});
+                ball->Release(ball, &EmptyArgs);
+                SettleProps();
+                ball->EnableDetector();
+                const auto holder = HolderOf(ball);
+                ASSERT_TRUE(holder) << floor << " at " << x << ", " << y;
+                // The bonus box gives its things back through its panel.
+                if (holder.Is<QvPropsContainerBonusBox>()) continue;
+                const auto seen = GameState::FreePoint(Vec2(ball->GetWorldBoundCenter()));
+                EXPECT_TRUE(seen && GameState::TouchPoint(ball->GetObject()))
+                    << floor << " at " << x << ", " << y << ": " << holder->GetObject()->Path();
+            }
+        }
     }
 }
 
