@@ -8,17 +8,17 @@
 #include "tests/play/play_test.h"
 #include "tests/support/project_dirs.h"
 #include "tests/support/test_app.h"
-#include "world/characters/dress_slot.h"
 #include "world/bonus/bonus_box.h"
+#include "world/characters/dress_slot.h"
 #include "world/containers/beds.h"
 #include "world/containers/recipes.h"
 #include "world/containers/seats.h"
-#include "world/registry/scene_props_controller.h"
-#include "world/saves/item_serializers.h"
-#include "world/touch/movers.h"
 #include "world/fixtures/static_props.h"
 #include "world/registry/libraries.h"
+#include "world/registry/scene_props_controller.h"
 #include "world/registry/trans_scene_controller.h"
+#include "world/saves/item_serializers.h"
+#include "world/touch/movers.h"
 
 namespace dollhouse {
 namespace {
@@ -51,7 +51,8 @@ TEST_F(ContentTest, EverySceneAndTemplateLoads) {
     Problems();
     for (const std::string& name : Templates::List("")) {
         // The parts of a floor refer to one another, so they load only with it.
-        const bool part = name.starts_with("floor/") || name.starts_with("panel/") || name.starts_with("quests/") || name == "rooms/open_sky";
+        const bool part = name.starts_with("floor/") || name.starts_with("panel/") || name.starts_with("quests/") ||
+                          name == "rooms/open_sky";
         if (part || Templates::NeedsArguments(name)) continue;
         EXPECT_NO_THROW(Templates::Load(name)) << name;
     }

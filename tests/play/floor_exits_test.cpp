@@ -10,7 +10,9 @@ namespace {
 class FloorExits : public PlayTest {
 protected:
     void Arrive(const std::string& scene) {
-        const auto ready = [&] { return SceneLoaderBase::IsSceneActive(scene) && Control(scene == "MainMenu" ? "play" : "home"); };
+        const auto ready = [&] {
+            return SceneLoaderBase::IsSceneActive(scene) && Control(scene == "MainMenu" ? "play" : "home");
+        };
         if (!game->WaitUntil(ready)) throw std::runtime_error("never came to " + scene);
         game->Wait(1.5);
     }

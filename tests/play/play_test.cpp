@@ -4,6 +4,7 @@
 #include "engine/assets/templates.h"
 #include "engine/device/date_time.h"
 #include "engine/render/camera.h"
+#include "engine/ui/event_system.h"
 #include "tests/support/project_dirs.h"
 #include "world/registry/scene_characters_controller.h"
 #include "world/registry/scene_props_controller.h"
@@ -102,8 +103,8 @@ void PlayTest::Carry(Ref<QvPropsData> thing, Vec2 to) {
 }
 
 std::optional<Vec2> PlayTest::Control(std::string_view name) {
-    for (const GameState::Control& control : GameState::Read().controls) {
-        if (control.name == name) return control.screen;
+    for (const UiControl& control : EventSystem::Controls()) {
+        if (control.name == name) return Driver::Flip(control.screen);
     }
     return std::nullopt;
 }

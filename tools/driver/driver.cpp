@@ -118,7 +118,8 @@ void Driver::Resume() {
 
 void Driver::Shot(const std::string& file) {
     const Bitmap screen = Display::Capture();
-    if (!Files::Replace(std::filesystem::absolute(file), file.ends_with(".jpg") ? screen.EncodeJpeg(85) : screen.EncodePng()))
+    if (!Files::Replace(std::filesystem::absolute(file),
+                        file.ends_with(".jpg") ? screen.EncodeJpeg(85) : screen.EncodePng()))
         throw std::runtime_error("cannot write " + file);
 }
 

@@ -13,8 +13,9 @@ namespace {
 
 constexpr double TransitionTimeout = 60;
 
-/// No transition runs, its cover is gone, and a floor has been restored.
+/// The start is over, no transition runs, its cover is gone, and a floor has been restored.
 bool IsSettled() {
+    if (SceneManager::Active()->Name() == "InitScene") return false;
     const auto cover = ServiceFade::Instance();
     if (SceneLoader::IsLoadingLevel() || (cover && cover->GetObject()->IsActiveSelf())) return false;
     const auto floor = FindComponent<QvSceneInitializer>();
