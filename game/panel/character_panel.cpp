@@ -81,6 +81,7 @@ void QvCharacterPanelController::Show(const Action& callback) {
     _mainPanelTransform->GetObject()->SetActive(true);
     ShowPanel();
     _isActiveCharacterPanel = true;
+    _isClosing = false;
     Slide(_showYPos, _cameraMoveDuration, _openPanelYPos, _panelMoveDuration);
     _ipTween.OnComplete(callback);
     OnPanelShowStart.Raise();
@@ -93,7 +94,8 @@ void QvCharacterPanelController::Hide(const Action& callback) {
     _backgroundPanel->SetEnabled(true);
     _backgroundBonusPanel->SetEnabled(true);
     Slide(_hideYPos, _panelMoveDuration, _closePanelYPos, _cameraMoveDuration);
-    _ipTween.OnComplete({this, [this] { _isActiveCharacterPanel = false; }}).OnComplete(callback);
+    _isClosing = true;
+    _ipTween.OnComplete({this, [this] { _isActiveCharacterPanel = _isClosing = false; }}).OnComplete(callback);
     OnPanelHideStart.Raise();
 }
 
@@ -146,6 +148,8 @@ void QvCharacterPanelController::UpdatePosition() {
 void QvCharacterPanelHScroller::Describe(Class<QvCharacterPanelHScroller>& type) {
     using Self = QvCharacterPanelHScroller;
     type.Field("_cam", &Self::_cam)
+        .Field("_leftArrow", &Self::_leftArrow)
+        .Field("_rightArrow", &Self::_rightArrow)
         .Field("_borderSize", &Self::_borderSize)
         .Operation("Move", &Self::Move)
         .Operation("SetPanelSize", &Self::SetPanelSize)
@@ -175,6 +179,8 @@ void QvCharacterPanelHScroller::SetPanelSize(float size) {
 
 void QvCharacterPanelHScroller::LateUpdate() {
     BoundTargetPos();
+    if (_leftArrow) _leftArrow->SetActive(_targetPos.x < _boundMaxX);
+    if (_rightArrow) _rightArrow->SetActive(_targetPos.x > _boundMinX);
     if (GetTransform()->LocalPosition() != _targetPos) _tweenMove.Retarget(_targetPos);
 }
 

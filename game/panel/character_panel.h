@@ -24,6 +24,8 @@ public:
 
     /// True from the start of Show to the end of Hide.
     bool IsActiveCharacterPanel() const { return _isActiveCharacterPanel; }
+    /// True while Hide's slide runs.
+    bool IsClosing() const { return _isClosing; }
     bool IsActiveBonusPanel() const { return _isActiveBonusPanel; }
     Ref<QvBonusBoxSlotsController> BonusRow() const { return _bonusRow; }
 
@@ -82,6 +84,7 @@ private:
     Tween _ipTween;
     Tween _camTween;
     bool _isActiveCharacterPanel = false;
+    bool _isClosing = false;
     bool _isActiveBonusPanel = false;
 };
 
@@ -103,6 +106,9 @@ private:
     void LateUpdate() override;
 
     Ref<Camera> _cam;
+    /// Optional; each shows only while there is more of the row on its side.
+    Ref<SceneObject> _leftArrow;
+    Ref<SceneObject> _rightArrow;
     float _borderSize = 0.5f;
     float _camWidth = 0;
     float _boundMinX = 0;

@@ -49,7 +49,8 @@ void CharacterSlotsBase::CheckCharacterHands(Ref<QvPropsContainerCharacterHand> 
     if (!hand || !hand->Contain()) return;
     const Ref<QvPropsData> carried = hand->GetAllContainedProps().front();
     if (!CanContain(carried)) return;
-    carried->Grab(this, nullptr);
+    // Marked, since no finger holds it and no release will follow.
+    carried->Grab(carried, &UncheckedArgs);
     ContainObject(carried);
 }
 
@@ -133,6 +134,9 @@ bool QvCharacterSlotsController::ContainObject(Ref<QvPropsData> item) {
     const auto character = item.As<QvCharacterData>();
     character->isContainer = true;
     ContainToSlot(character, GetSlot(character));
+    // A carried child gets a place of its own, or it would still count as standing on this floor.
+    for (const auto& hand : character->GetComponentsInChildren<QvPropsContainerCharacterHand>())
+        CheckCharacterHands(hand);
     return true;
 }
 

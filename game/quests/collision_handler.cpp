@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tweens.h"
+#include "game/panel/character_panel.h"
 #include "game/quests/quest.h"
 #include "game/quests/quest_controller.h"
 #include "world/characters/character_data.h"
@@ -34,7 +35,9 @@ Event<int>& CollisionHandler::OnCollisionQuest() {
 
 void CollisionHandler::OnTriggerEnter(Ref<Collider2D> other) {
     if (!other->HasTag(CharacterTag) || _isCollision || !_quest->IsOpen()) return;
-    if (_quest->GetQuestController()->IsCharacterPanelOpen()) return;
+    // A character pulled out of the panel can be here before the panel has finished closing behind it.
+    const auto panel = _quest->GetQuestController()->CharacterPanelController();
+    if (panel->IsActiveCharacterPanel() && !panel->IsClosing()) return;
     _qvCharacter = other->GetComponent<QvCharacterData>();
     _isCollisionWithSilhouette = true;
 }

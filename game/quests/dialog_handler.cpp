@@ -30,6 +30,7 @@ void DialogHandler::Describe(Class<DialogHandler>& type) {
         .Field("_buttonsSound", &Self::_buttonsSound)
         .Field("_audioSource", &Self::_audioSource)
         .Field("_pictureFolder", &Self::_pictureFolder)
+        .Field("OnShown", &Self::OnShown)
         .Operation("HideDialog", &Self::HideDialog);
 }
 
@@ -61,6 +62,7 @@ void DialogHandler::ShowDialog(Ref<QvCharacterData> character) {
     OnStartDialog().Raise();
     _panelDialog->SetActive(false);
     _panelDialog->SetActive(true);
+    OnShown.Raise();
     _target = character->GetDialogSound();
     character->ClearDialogSound();
     for (std::size_t i = 0; i < _buttonsSound.size(); ++i)

@@ -26,6 +26,9 @@ public:
     void HideDialog();
     void PlaySound(int index);
 
+    /// Lets the scene put away whatever else uses the dialog's place.
+    Event<> OnShown;
+
 private:
     void Awake() override;
     void OnEnable() override;

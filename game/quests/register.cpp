@@ -10,6 +10,7 @@
 #include "game/quests/quest_panel.h"
 #include "game/quests/quest_reset.h"
 #include "game/quests/quest_slot.h"
+#include "game/quests/spot_landing.h"
 #include "game/quests/timer_button.h"
 
 namespace dollhouse {
@@ -18,6 +19,7 @@ void RegisterQuests(Registry& registry) {
     registry.Add<Quest>("Quest")
         .Add<QuestController>("QuestController")
         .Add<CollisionHandler>("CollisionHandler")
+        .Add<QuestSpotLanding>("QuestSpotLanding")
         .Add<TimerButton>("TimerButton")
         .Add<PanelQbjectHandler>("PanelQbjectHandler")
         .Add<CharacterQuestPanelController>("CharacterQuestPanelController")

@@ -16,6 +16,7 @@
 #include "tests/play/play_test.h"
 #include "world/bonus/bonus_files.h"
 #include "world/bonus/bonus_row.h"
+#include "world/characters/hands.h"
 #include "world/props/food.h"
 #include "world/registry/scene_characters_controller.h"
 #include "world/registry/scene_props_controller.h"
@@ -30,6 +31,7 @@ using testing::SizeIs;
 constexpr const char* Floor = "TestQuests";
 constexpr std::int64_t FoxKid = 110;
 constexpr std::int64_t RabbitKid = 130;
+constexpr std::int64_t CatKid = 150;
 
 class QuestTest : public PlayTest {
 protected:
@@ -261,6 +263,42 @@ TEST_F(QuestTest, ThePanelCarriesACharacterAndItsCapToAnotherFloor) {
     EXPECT_TRUE(Character(FoxKid)->isContainer);
 }
 
+TEST_F(QuestTest, ACarriedChildGetsItsOwnPlaceInThePanel) {
+    const auto parent = Summon("fox_adult", {-8, -4.2f});
+    const auto child = Summon("fox_kid", {-12, -4.2f});
+    child->Grab(child, &UncheckedArgs);
+    ASSERT_TRUE(parent->GetComponentInChildren<QvPropsContainerCharacterHand>()->ContainObject(child));
+    game->Look(-8);
+    OpenPanel();
+    game->Drag(GameState::TouchPoint(parent->GetObject()).value(), {640, 620});
+    game->Wait(1.5);
+    EXPECT_TRUE(Panel()->IsActiveCharacterPanel());
+    EXPECT_FALSE(child->GetTransform()->IsChildOf(parent->GetTransform()));
+
+    Launch(Floor);
+    EXPECT_TRUE(Character(FoxKid)->isContainer);
+}
+
+TEST_F(QuestTest, ASpotTakesACharacterThatArrivesWhileThePanelCloses) {
+    game->Look(Spot().world.x);
+    OpenPanel();
+    const Vec2 above = Driver::WorldToScreen(Vec2(Spot().world) + Vec2(0, 1.5f));
+    game->Drag(GameState::TouchPoint(Character(CatKid)->GetObject()).value(), above, 0.1);
+    game->Wait(3);
+    EXPECT_EQ(Spot().state, "running");
+}
+
+TEST_F(QuestTest, ThePanelOffersOnlyArrowsThatLeadSomewhere) {
+    OpenPanel();
+    TapControl("panel-left");
+    game->Wait(0.5);
+    EXPECT_FALSE(Control("panel-left"));
+    EXPECT_TRUE(Control("panel-right"));
+    TapControl("bonus-page");
+    game->Wait(0.5);
+    EXPECT_FALSE(Control("panel-right"));
+}
+
 TEST_F(QuestTest, ACharacterIsNotLostInTheBonusRow) {
     const auto fox = Summon("fox_kid", {-8, -4.2f});
     OpenPanel();
@@ -356,6 +394,20 @@ TEST_F(PlayTest, EveryFloorsQuestsHaveTheirOwnSpotsAndAskForThingsThatAreThereAn
             EXPECT_TRUE(GetPropSpriteOnID(item->id)) << item->nameItem;
         }
     }
+}
+
+TEST_F(QuestTest, ASeatBesideASpotDoesNotTakeTheCharacterMeantForIt) {
+    Launch("ThirdFloor");
+    game->Look(Spot().world.x);
+    const Vec2 at = Spot().screen.value();
+    OpenPanel();
+    TakeOut(Character(CatKid), at - Vec2(0, 50));
+    game->Wait(1.5);
+    EXPECT_EQ(Spot().state, "running");
+    EXPECT_FALSE(Control("home"));
+    TapControl("start-quest");
+    game->Wait(1);
+    EXPECT_TRUE(Control("home"));
 }
 
 }  // namespace

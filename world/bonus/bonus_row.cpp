@@ -116,7 +116,8 @@ void QvBonusBoxSlotsController::CheckCharacterHands(Ref<QvPropsContainerCharacte
     if (!hand || !hand->Contain()) return;
     const Ref<QvPropsData> carried = hand->GetAllContainedProps().front();
     if (!CanContain(carried)) return;
-    carried->Grab(this, nullptr);
+    // Marked, since no finger holds it and no release will follow.
+    carried->Grab(carried, &UncheckedArgs);
     ContainObject(carried);
 }
 
