@@ -39,7 +39,9 @@ TEST_F(RegistryTest, AnIdHasOneLiveItemAndADeadEntryIsTakenOver) {
     EXPECT_FALSE(registry->CreateOrGetInstance(apple->PropsTypeID()));
     EXPECT_TRUE(app.Logged("No props library"));
 
-    Instantiate(Templates::Load("floor/libraries"));
+    app.WriteAsset("templates/fruit_library.json", R"({"components": {
+        "QvPropsDataGroup": {"_groupPath": "items/fruit"}, "QvPropsLibrary": {"_propsGroups": ["."]}}})");
+    Instantiate(Templates::Load("fruit_library"));
     const auto placeWithId = [&] {
         const auto item = Instantiate(apple, {}, [](Ref<QvPropsData> copy) { copy->SetPropsID(7); });
         app.Step();
