@@ -10,9 +10,7 @@ namespace {
 class FloorExits : public PlayTest {
 protected:
     void Arrive(const std::string& scene) {
-        const auto ready = [&] {
-            return SceneLoaderBase::IsSceneActive(scene) && Control(scene == "MainMenu" ? "play" : "home");
-        };
+        const auto ready = [&] { return SceneLoaderBase::IsSceneActive(scene) && !SceneLoaderBase::IsLoadingLevel(); };
         if (!game->WaitUntil(ready)) throw std::runtime_error("never came to " + scene);
         game->Wait(1.5);
     }
