@@ -93,6 +93,23 @@ TEST_F(SavesTest, WhatIsHeldOrFallingIsSavedWhereItLands) {
     EXPECT_NEAR(ItemsNamed("pear").at(0)->GetTransform()->Position().y, -1, 0.01);
 }
 
+TEST_F(SavesTest, AnOutfitEmptiedInAHandStaysInTheHand) {
+    Launch("TestFloor");
+    const auto outfit = Spawn("outfits/outfit_chef", {-4, -4});
+    const auto lemon = Spawn("fruit/lemon", {-8, -4});
+    lemon->Grab(lemon, &UncheckedArgs);
+    ASSERT_TRUE(outfit->GetComponent<QvPropsContainer>()->ContainObject(lemon));
+    outfit->Grab(outfit, &UncheckedArgs);
+    ASSERT_TRUE(Summon("fox_adult", {5, -4})->LeftHandContainer()->ContainObject(outfit));
+    game->Wait(2);
+    Carry(lemon, {9, -4});
+    ASSERT_EQ(HolderOf(lemon)->Name(), "Ground");
+    const std::int64_t id = outfit->PropsID();
+    const std::int64_t hand = HolderOf(outfit)->ContainerID();
+    Launch("TestFloor");
+    EXPECT_EQ(Take().at(id).container, hand);
+}
+
 TEST_F(SavesTest, TheLiftTakesThingsAndCharactersWithAllTheyCarryToAnotherFloor) {
     Launch("TestFloor");
     Spawn("fruit/pear", {15, -2});

@@ -6,7 +6,6 @@
 #include "game/panel/character_slots.h"
 #include "world/bonus/bonus_row.h"
 #include "world/characters/character_data.h"
-#include "world/characters/hands.h"
 #include "world/characters/head.h"
 #include "world/containers/recipes.h"
 #include "world/containers/surfaces.h"
@@ -64,9 +63,11 @@ Vec2 PositionOf(Ref<QvPropsData> thing) {
 }
 
 std::string SituationOf(Ref<QvPropsData> thing, const std::multimap<std::int64_t, std::int64_t>& holders) {
-    // A kid in somebody's arms is wherever the bearer is.
+    // A character in somebody's arms is wherever the bearer is.
     const auto character = thing.As<QvCharacterData>();
-    if (character && !Around<QvReachingHand>(thing)) return "on \"" + character->StandOnSceneName() + "\"";
+    const Ref<Transform> parent = thing->GetTransform()->Parent();
+    const bool carried = parent && parent->GetObject()->GetComponentInParent<QvCharacterData>(Search::IncludeInactive);
+    if (character && !carried) return "on \"" + character->StandOnSceneName() + "\"";
     const auto holder = holders.find(thing->PropsID());
     const auto stateful = thing.As<IPropsState>();
     return fmt::format("in {} with state {}", holder == holders.end() ? 0 : holder->second,
@@ -127,7 +128,7 @@ void Ledger::Enter(Ref<QvSceneInitializer> floor) {
     for (const Ref<QvPropsData>& thing : Things()) {
         if (Around<SlotProps>(thing)) continue;
         const std::int64_t id = thing->PropsID();
-        const Entry& entry = _present[id] = {thing->Name()};
+        const Entry& entry = _present[id] = {thing->GetObject()->Path()};
         const auto saved = _saved.find(id);
         if (saved == _saved.end()) {
             if (_visited.contains(scene)) Fault(id, entry, "has come with the load");
@@ -164,7 +165,7 @@ void Ledger::Compare() {
                 continue;
             }
             ++_made;
-            known = _present.emplace(thing->PropsID(), Entry{thing->Name()}).first;
+            known = _present.emplace(thing->PropsID(), Entry{thing->GetObject()->Path()}).first;
             if (!_madeTypes.contains(thing->PropsTypeID())) Fault(known->first, known->second, "has come from nowhere");
         }
         Watch(thing, known->second);

@@ -36,15 +36,18 @@ bool QvPropsContainerCharacterHand::MayReachFor(Ref<QvPropsData> item) const {
     return !character || character->IsOneOf(_charContainer);
 }
 
-bool QvPropsContainerCharacterHand::CanContain(Ref<QvPropsData> item) {
-    if (!_canContain || Contain() || !item || IsInside(item)) return false;
-    // An outfit with nothing on it is for wearing.
-    const auto onOutfit = item.Is<QvPropsDataOverdress>() ? item->GetComponent<QvPropsContainer>() : nullptr;
-    return !(onOutfit && onOutfit->ContainedPropsCount() == 0) && MayReachFor(item);
+bool QvPropsContainerCharacterHand::HasRoomFor(Ref<QvPropsData> item) const {
+    return _canContain && !Contain() && item && !IsInside(item) && MayReachFor(item);
 }
 
-bool QvPropsContainerCharacterHand::ContainObject(Ref<QvPropsData> item) {
-    if (!CanContain(item)) return false;
+bool QvPropsContainerCharacterHand::CanContain(Ref<QvPropsData> item) {
+    if (!HasRoomFor(item)) return false;
+    // An outfit with nothing on it is for wearing.
+    const auto onOutfit = item.Is<QvPropsDataOverdress>() ? item->GetComponent<QvPropsContainer>() : nullptr;
+    return !(onOutfit && onOutfit->ContainedPropsCount() == 0);
+}
+
+bool QvPropsContainerCharacterHand::Take(Ref<QvPropsData> item) {
     const auto character = item.As<QvCharacterData>();
     const auto catchable = item.As<IQvCatchableProps>();
     item->isInContainer = true;

@@ -33,12 +33,15 @@ public:
     Vec3 GetContainPoint(Ref<QvPropsData>) override {
         return {Vec2(_containerRoot->Position()), GetTransform()->Depth()};
     }
-    bool ContainObject(Ref<QvPropsData> item) override;
-    bool ContainObject(Ref<QvPropsData> item, Vec3) override { return ContainObject(item); }
+    bool ContainObject(Ref<QvPropsData> item) override { return CanContain(item) && Take(item); }
+    /// The way back from a save file, so it also takes an outfit that was emptied while in the hand.
+    bool ContainObject(Ref<QvPropsData> item, Vec3) override { return HasRoomFor(item) && Take(item); }
 
     Vector3Event OnSetCheckedPropsPosition;
 
 private:
+    bool HasRoomFor(Ref<QvPropsData> item) const;
+    bool Take(Ref<QvPropsData> item);
     bool MayReachFor(Ref<QvPropsData> item) const override;
     void ReachFor(const QvPropsData& item) override { OnSetCheckedPropsPosition.Raise({item.WorldPivot(), 0}); }
     Vec3 GetLocalPlacePoint(Ref<QvPropsData>, Vec3) override { return {0, 0, 0}; }
