@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
     int gestures = 10'000;
     int kills = 0;
     std::string shot;
+    std::vector<std::string> assets;
     LaunchOptions options = ShippedOptions();
     options.clock = DateTime{2026, 6, 1, 10}.Moment();
 
@@ -28,8 +29,11 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(720, 2000));
     parser.add_option("--device", options.deviceFile, "A JSON file that overrides the device profile")
         ->check(CLI::ExistingFile);
+    parser.add_option("--assets", assets, "A folder searched for assets before the shipped ones")
+        ->check(CLI::ExistingDirectory);
     parser.add_option("--shot", shot, "A PNG file for the last screen");
     CLI11_PARSE(parser, argc, argv);
+    options.assetDirs.insert(options.assetDirs.begin(), assets.begin(), assets.end());
 
     options.dataDir = std::filesystem::temp_directory_path() / "dollhouse-monkey-XXXXXX";
     if (!mkdtemp(options.dataDir.data())) {
