@@ -9,6 +9,8 @@
 #include "framework/services/scenes/register.h"
 #include "framework/services/testers/register.h"
 #include "platform/register.h"
+#include "framework/services/analytics/register.h"
+#include "framework/services/ads/register.h"
 
 namespace dollhouse {
 
@@ -22,6 +24,8 @@ void RegisterFramework(Registry& registry) {
     RegisterAudioService(registry);
     RegisterBundles(registry);
     RegisterTesters(registry);
+    RegisterAnalytics(registry);
+    RegisterAds(registry);
 }
 
 }  // namespace dollhouse

@@ -1,8 +1,10 @@
 #include "platform/register.h"
 
 #include "engine/register.h"
+#include "platform/analytics/register.h"
 #include "platform/android/register.h"
 #include "platform/recorder/register.h"
+#include "platform/mediation/register.h"
 
 namespace dollhouse {
 
@@ -10,6 +12,8 @@ void RegisterPlatform(Registry& registry) {
     RegisterEngine(registry);
     RegisterAndroid(registry);
     RegisterRecorder(registry);
+    RegisterRemoteValues(registry);
+    RegisterMediation(registry);
 }
 
 }  // namespace dollhouse

@@ -56,6 +56,10 @@ void NextFrameCall::ClaimMainThread() {
     waiting->mainThread = std::this_thread::get_id();
 }
 
+void NextFrameCall::ExpectOtherThreads() {
+    EnsureAgent();
+}
+
 bool NextFrameCall::Contains(const Action& action) {
     const std::lock_guard lock(waiting->mutex);
     return std::ranges::find(waiting->queue, action) != waiting->queue.end();

@@ -19,6 +19,8 @@ public:
 
     /// Names the calling thread as the main one; done as the framework is registered.
     static void ClaimMainThread();
+    /// Creates the agent now. Call it on the main thread before starting work that will add from another.
+    static void ExpectOtherThreads();
 
 private:
     void Update() override;

@@ -4,6 +4,7 @@
 #include "platform/android/bridge.h"
 #include "platform/android/media.h"
 #include "platform/android/notifications.h"
+#include "platform/android/store_plugins.h"
 #include "platform/android/system_classes.h"
 #include "platform/android/vibrator.h"
 
@@ -15,6 +16,7 @@ void RegisterAndroid(Registry& registry) {
     InstallVibrator();
     registry.AddStep(Phase::Late, DeliverNotifications).AddStep(Phase::Late, UpdateVibrator);
     InstallMediaClasses();
+    RegisterStorePlugins(registry);
     registry.AddStep(Phase::Input, AndroidBridge::DeliverPosts);
 }
 

@@ -1,6 +1,7 @@
 #include "framework/services/native/register.h"
 
 #include "engine/assets/registry.h"
+#include "framework/services/native/in_app_update.h"
 #include "framework/core/hidden_menu_extension.h"
 #include "framework/services/native/notification_builder.h"
 
@@ -8,6 +9,7 @@ namespace dollhouse {
 
 void RegisterNative(Registry& registry) {
     registry.Add<NotificationBuilder>("NotificationBuilder")
+        .RunOnLoad(LoadGroup::BeforeFirstScene, InAppUpdate::Init)
         .Contribute(HiddenMenuExtensionAttribute::Utility("NativeNotifications.AddTestButtonToHiddenMenu",
                                                           NativeNotifications::AddTestButtonToHiddenMenu))
         .Contribute(

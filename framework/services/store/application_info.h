@@ -5,12 +5,18 @@
 #include <vector>
 
 #include "engine/assets/data.h"
+#include "engine/core/event.h"
 #include "engine/device/device.h"
 
 namespace dollhouse {
 
+class HttpRequest;
+
 /// One application as a store describes it. The fields are named as the members of its JSON.
 struct ApplicationInfo {
+    static constexpr const char* androidAccountIdPrefix = "store/apps/dev";
+    static constexpr const char* updateTimeStampPref = "AppStoreInfoUpdateTime";
+
     /// Ignores unknown members, and takes ids written as numbers. Throws DataError for a member of the wrong type.
     static ApplicationInfo FromData(const DataNode& data);
     std::string ToJson() const;
@@ -20,6 +26,8 @@ struct ApplicationInfo {
     /// The record shipped for this store, if any, which becomes the current one.
     static std::shared_ptr<ApplicationInfo> GetCurrentFromResources(Platform platform);
     static void SetCurrent(std::shared_ptr<ApplicationInfo> info);
+    /// Refreshes the current record from the store when it is two days old, and answers the request, if there is one.
+    static std::shared_ptr<HttpRequest> UpdateCurrent(const Handler<std::shared_ptr<ApplicationInfo>>& result, bool force);
     static std::string CachePath();
 
     const std::string& name() const { return trackName; }

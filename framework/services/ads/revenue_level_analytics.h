@@ -1,0 +1,18 @@
+#pragma once
+
+
+#include "platform/mediation/ad_types.h"
+
+namespace dollhouse {
+
+/// Logs an event, once an installation, for each level of advertising that the remote configuration names.
+class RevenueLevelAnalytics {
+public:
+    static void Init();
+    static void OnRemoteConfigUpdated();
+    /// Logs at most one level: the highest that is reached.
+    static void Collect(const AdImpression& impression);
+    static std::string GetRevenueLevelKey();
+};
+
+}  // namespace dollhouse

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace dollhouse {
+
+class Registry;
+
+void RegisterAnalytics(Registry& registry);
+
+}  // namespace dollhouse

@@ -1,0 +1,11 @@
+#pragma once
+
+
+
+namespace dollhouse {
+
+class Registry;
+
+void RegisterRemoteValues(Registry& registry);
+
+}  // namespace dollhouse

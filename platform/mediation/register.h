@@ -1,0 +1,9 @@
+#pragma once
+
+namespace dollhouse {
+
+class Registry;
+
+void RegisterMediation(Registry& registry);
+
+}  // namespace dollhouse
