@@ -11,6 +11,7 @@
 #include "platform/register.h"
 #include "framework/services/analytics/register.h"
 #include "framework/services/ads/register.h"
+#include "framework/services/rateme/register.h"
 
 namespace dollhouse {
 
@@ -26,6 +27,7 @@ void RegisterFramework(Registry& registry) {
     RegisterTesters(registry);
     RegisterAnalytics(registry);
     RegisterAds(registry);
+    RegisterRateMe(registry);
 }
 
 }  // namespace dollhouse

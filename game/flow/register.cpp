@@ -5,7 +5,10 @@
 #include "game/flow/delay_starters.h"
 #include "game/flow/fading_scene.h"
 #include "game/flow/menu_motions.h"
+#include "game/flow/ad_placement.h"
+#include "game/flow/parents_pages.h"
 #include "game/flow/scene_buttons.h"
+#include "game/flow/scene_offers.h"
 #include "game/flow/simple_scene_loader.h"
 
 namespace dollhouse {
@@ -25,6 +28,18 @@ void RegisterFlow(Registry& registry) {
     registry.Add<HypermarketButtonHandler>("HypermarketButtonHandler");
     registry.Add<SwitchBackToScene>("SwitchBackToScene");
     registry.Add<SimpleSceneLoader>("SimpleSceneLoader");
+    registry.Add<BannerManager>("BannerManager");
+    registry.Add<AdsDisabler>("AdsDisabler");
+    registry.Add<InternetChecker>("InternetChecker");
+    registry.Add<CrossPromotionCard>("CrossPromotionCard");
+    registry.Add<RewardedButton>("RewardedButton");
+    registry.Add<RateMeSceneExit>("RateMeSceneExit");
+
+    registry.Contribute(InitializeSceneOfferAttribute::For<InterstitialAdsOffer>());
+    registry.Contribute(InitializeSceneOfferAttribute::For<PromoInterAdOffer>());
+    registry.Contribute(InitializeSceneOfferAttribute::For<SleeplessSceneOffer>());
+    registry.Contribute(InitializeSceneOfferAttribute::For<RateMePlugin::RateMeOffer>());
+    registry.RunOnLoad(LoadGroup::AfterFirstScene, GameBannerLifecycle::Install);
 }
 
 }  // namespace dollhouse

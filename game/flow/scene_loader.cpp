@@ -3,6 +3,7 @@
 #include <strings.h>
 
 #include "engine/scene/scene_manager.h"
+#include "framework/services/ads/ads_manager.h"
 
 namespace dollhouse {
 
@@ -54,6 +55,16 @@ Scenes SceneNamed(std::string_view name) {
         if (known.size() == name.size() && strncasecmp(known.data(), name.data(), name.size()) == 0) return value;
     }
     return Scenes::None;
+}
+
+SceneLoader::Transition SceneLoader::SimulateTransition(Action on_screen_obscured, bool show_ads, float override_duration) {
+    const Action ads = show_ads ? Action([] { AdsManager::ShowInterstitial(); }) : Action();
+    return SimulateTransition(std::move(on_screen_obscured), ads, override_duration);
+}
+
+void SceneLoader::OverrideBannerSettings(std::optional<bool> visible, AdPosition position) {
+    AdsManager::SetBannerPosition(position);
+    if (visible) *visible ? AdsManager::ShowSmallBanner() : AdsManager::HideSmallBanner();
 }
 
 Scenes SceneLoader::GetCurrentScene() {

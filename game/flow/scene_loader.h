@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "framework/services/scenes/scene_loader_base.h"
+#include "platform/mediation/ad_types.h"
 
 namespace dollhouse {
 
@@ -39,6 +40,11 @@ public:
     static Transition SwitchToScene(Scenes target_scene, TransitionMethod transition_type, float fade_duration = -1) {
         return SwitchToScene(SceneName(target_scene), transition_type, fade_duration);
     }
+
+    using SceneLoaderBase::SimulateTransition;
+    static Transition SimulateTransition(Action on_screen_obscured, bool show_ads, float override_duration = -1);
+    /// Until the end of the scene; without `visible` the banner is only moved.
+    static void OverrideBannerSettings(std::optional<bool> visible, AdPosition position);
 
     static Scenes GetCurrentScene();
     /// The scene left and the scene entered, at every change of the active scene.

@@ -23,7 +23,8 @@ PlayTest::PlayTest() : options(ShippedOptions()) {
     options.dataDir = folder / "data";
     options.seed = 1;
     options.clock = DateTime{2026, 6, 1, 10}.Moment();
-    UseDevice(R"({"language": "English"})");
+    // Offline, so that the rating scene does not come between floors.
+    UseDevice(R"({"language": "English", "reachability": "none"})");
     // Past the pan that opens the very first run.
     folder.Write("data/prefs.json", R"({"FirstRunOfGame": 1})");
 }

@@ -2,6 +2,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/transform.h"
 #include "framework/core/ui/service_fade.h"
+#include "framework/core/ads_interop.h"
 #include "game/flow/scene_loader.h"
 #include "tools/driver/driver.h"
 #include "world/camera/camera_transformer.h"
@@ -30,7 +31,9 @@ void Driver::Go(std::string_view scene) {
     WaitUntil(IsSettled, TransitionTimeout);
     const Ref<Scene> left = SceneManager::Active();
     SceneLoader::SwitchToScene(name);
-    if (!WaitUntil(IsSettled, TransitionTimeout) || SceneManager::Active() == left) {
+    WaitUntil([] { return IsSettled() || AdsInterop::isFullscreenAdVisible(); }, TransitionTimeout);
+    if (AdsInterop::isFullscreenAdVisible()) return;  // The transition waits for the caller to close it.
+    if (!IsSettled() || SceneManager::Active() == left) {
         throw std::runtime_error("the transition to " + name + " failed");
     }
 }

@@ -1,3 +1,4 @@
+#include "framework/services/native/in_app_review.h"
 #include "framework/services/testers/hidden_window.h"
 
 #include <fmt/format.h>
@@ -181,7 +182,7 @@ float Window::CreateControllBlocks(float height) {
 }
 
 void Window::OpenRateAppURL() {
-    Device::OpenUrl(ConstSettings::GetApplicationMarketURL());
+    InAppReview::Launch();
 }
 
 void Window::ToggleTestHelper(ChangeToggle*, bool on) {

@@ -48,6 +48,10 @@ void AddVoices(Catalogue& clips) {
         {"dress", {"ta daaa", {0, 5, 7, 7}}},
     };
 
+    // The fox's babble needs no translation.
+    for (const std::string language : {"English", "Russian"}) {
+        clips.Add("RateMeModuleRes/rateme_" + language, std::bind_front(Speak, cast.front().adult, cast.front().call, phrases.at("question")));
+    }
     for (const Species& species : cast) {
         for (const auto& [age, voice] : {std::pair{"adult", species.adult}, {"kid", KidOf(species.adult)}}) {
             for (const auto& [name, phrase] : phrases) {

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace dollhouse {
+
+class Registry;
+
+void RegisterRateMe(Registry& registry);
+
+}  // namespace dollhouse

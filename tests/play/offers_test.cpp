@@ -1,0 +1,95 @@
+
+#include "engine/storage/prefs.h"
+#include "engine/ui/event_system.h"
+#include "framework/services/ads/ads_manager.h"
+#include "game/flow/scene_loader.h"
+#include "tests/play/play_test.h"
+
+namespace dollhouse {
+namespace {
+
+class Offers : public PlayTest {
+protected:
+    bool Reaches(Scenes scene) {
+        const bool reached = game->WaitUntil([&] { return SceneLoader::GetCurrentScene() == scene; }, 3);
+        game->Wait(1.5);
+        return reached;
+    }
+
+    void LeaveThreeFloors() {
+        Launch("FirstFloor");
+        game->Go("SecondFloor");
+        game->Go("ThirdFloor");
+        EXPECT_EQ(SceneLoader::GetCurrentScene(), Scenes::ThirdFloor);
+        game->Go("Basement");
+    }
+};
+
+TEST_F(Offers, AnInterstitialHoldsTheTransitionAndTheBannerCoversNoButton) {
+    UseDevice(R"({"test_ads": true, "reachability": "none"})");
+    Launch("FirstFloor");
+    ASSERT_TRUE(game->WaitUntil(AdsManager::GetBannerVisible));
+    const Rect banner = AdsManager::bannerView()->RectInPixels();
+    for (const char* name : {"home", "photo", "record", "day-night", "character-panel", "to-SecondFloor"}) {
+        ASSERT_TRUE(Control(name)) << name;
+        EXPECT_FALSE(banner.Contains(*Control(name))) << name;
+    }
+    TapControl("home");
+    game->Wait(0.2);
+    EXPECT_FALSE(AdsManager::GetBannerVisible());
+    EXPECT_FALSE(Reaches(Scenes::MainMenu));
+    TapControl("close-ad");
+    EXPECT_TRUE(Reaches(Scenes::MainMenu));
+    EXPECT_FALSE(AdsManager::GetBannerVisible());
+}
+
+TEST_F(Offers, AsShippedNothingShowsAndNothingWaits) {
+    Launch("FirstFloor");
+    game->Wait(6);
+    EXPECT_FALSE(Control("close-banner"));
+    TapControl("home");
+    EXPECT_TRUE(Reaches(Scenes::MainMenu));
+}
+
+TEST_F(Offers, TheRatingComesAtTheThirdChangeAndLeadsOn) {
+    UseDevice(R"({"reachability": "wifi"})");
+    LeaveThreeFloors();
+    ASSERT_TRUE(Reaches(Scenes::RateMeScene));
+    TapControl("star-5");
+    TapControl("star-2");
+    game->Wait(2);
+    TapControl("rate");
+    EXPECT_TRUE(Reaches(Scenes::Basement));
+    EXPECT_EQ(Prefs::GetInt("RateMeModule:negative"), 1);
+    game->Go("FirstFloor");
+    EXPECT_TRUE(Reaches(Scenes::FirstFloor)) << "once a run";
+    Quit();
+
+    LeaveThreeFloors();
+    ASSERT_TRUE(Reaches(Scenes::RateMeScene));
+    TapControl("star-4");
+    EXPECT_TRUE(Reaches(Scenes::Basement));
+    Quit();
+
+    LeaveThreeFloors();
+    EXPECT_TRUE(Reaches(Scenes::Basement)) << "never again after a good rating";
+}
+
+TEST_F(Offers, BothPagesLeadBackToTheMenu) {
+    UseDevice(R"({"test_ads": true, "reachability": "wifi"})");
+    Launch("HomeADSBox");
+    game->Wait(6);
+    TapControl("rewarded");
+    game->Wait(4);
+    TapControl("close-ad");
+    EXPECT_TRUE(SceneObject::Find("Thanks"));
+    TapControl("home");
+    EXPECT_TRUE(Reaches(Scenes::MainMenu));
+
+    game->Go("RateMeScene");
+    game->Press(Key::Escape);
+    EXPECT_TRUE(Reaches(Scenes::MainMenu));
+}
+
+}  // namespace
+}  // namespace dollhouse
