@@ -60,6 +60,15 @@ protected:
         server.Serve(path, reply);
     }
 
+    /// Empty frames would outrun a thread that is writing a file.
+    bool AwaitWorker(const std::function<bool()>& done) {
+        const auto paced = [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(3));
+            return done();
+        };
+        return app.RunUntil(paced, 60);
+    }
+
     HttpsServer server;
 };
 
@@ -93,7 +102,7 @@ TEST_F(RemoteConfigThreads, ValuesArriveOnceAndOutlastAFailedFetch) {
     int calls = 0;
     RemoteConfig::Update([&, main = std::this_thread::get_id()] { calls += std::this_thread::get_id() == main; });
     RevenueLevelAnalytics::Init();
-    ASSERT_TRUE(app.RunUntil([&] { return calls > 0; }, 60));
+    ASSERT_TRUE(AwaitWorker([&] { return calls > 0; }));
     app.Step(3);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(RemoteConfig::GetInt("huge", 7), 7);
@@ -109,7 +118,7 @@ TEST_F(RemoteConfigThreads, ValuesArriveOnceAndOutlastAFailedFetch) {
     Serve("/config", "[cut off");
     Connect();
     EXPECT_EQ(RemoteConfig::GetInt("count", 7), 3);
-    ASSERT_TRUE(app.RunUntil(RemoteConfig::IsUpdated, 60));
+    ASSERT_TRUE(AwaitWorker(RemoteConfig::IsUpdated));
     EXPECT_EQ(RemoteConfig::GetInt("count", 7), 3);
 }
 

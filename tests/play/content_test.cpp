@@ -107,6 +107,7 @@ TEST_F(ContentTest, EveryOutfitFitsBothSizesOfBody) {
 
 TEST_F(ContentTest, EveryFloorStartsCleanlyWithItsOwnIdsAndPlentyToPickUp) {
     Launch("FirstFloor");
+    game->Wait(5);  // Until the advertising service exists, leaving a floor logs an error.
     for (const std::string& floor : Floors()) {
         SCOPED_TRACE(floor);
         Problems();
