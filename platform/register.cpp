@@ -3,8 +3,8 @@
 #include "engine/register.h"
 #include "platform/analytics/register.h"
 #include "platform/android/register.h"
-#include "platform/recorder/register.h"
 #include "platform/mediation/register.h"
+#include "platform/recorder/register.h"
 
 namespace dollhouse {
 

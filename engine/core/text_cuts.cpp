@@ -1,21 +1,25 @@
 #include "engine/core/text_cuts.h"
 
-#include <algorithm>
 #include <fmt/format.h>
-
+#include <algorithm>
 
 namespace dollhouse {
 namespace {
 
-bool StartsCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }
+bool StartsCharacter(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+}
 
 bool IsUnreserved(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_' || c == '~';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+           c == '_' || c == '~';
 }
 
 }  // namespace
 
-std::size_t CharacterCount(std::string_view text) { return std::ranges::count_if(text, StartsCharacter); }
+std::size_t CharacterCount(std::string_view text) {
+    return std::ranges::count_if(text, StartsCharacter);
+}
 
 std::string FirstCharacters(std::string_view text, std::size_t count) {
     std::size_t end = 0;

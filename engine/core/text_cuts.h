@@ -3,7 +3,6 @@
 #include <string>
 #include <string_view>
 
-
 namespace dollhouse {
 
 /// Counts the characters of UTF-8 text.

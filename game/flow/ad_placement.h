@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "engine/scene/component.h"
 
 namespace dollhouse {

@@ -1,6 +1,5 @@
 #include "game/flow/parents_pages.h"
 
-
 #include "engine/assets/class.h"
 #include "engine/device/device.h"
 #include "engine/ui/text.h"
@@ -15,8 +14,10 @@ namespace dollhouse {
 using RateMePlugin::RateMeModule;
 
 void CrossPromotionCard::Describe(Class<CrossPromotionCard>& type) {
-    type.Field("_headline", &CrossPromotionCard::_headline).Field("_text", &CrossPromotionCard::_text)
-        .Field("_link", &CrossPromotionCard::_link).Operation("OpenLink", &CrossPromotionCard::OpenLink);
+    type.Field("_headline", &CrossPromotionCard::_headline)
+        .Field("_text", &CrossPromotionCard::_text)
+        .Field("_link", &CrossPromotionCard::_link)
+        .Operation("OpenLink", &CrossPromotionCard::OpenLink);
 }
 
 void CrossPromotionCard::Start() {
@@ -29,15 +30,19 @@ void CrossPromotionCard::Start() {
     _link->SetActive(_destination.starts_with("https://"));
 }
 
-void CrossPromotionCard::OpenLink() { Device::OpenUrl(_destination); }
+void CrossPromotionCard::OpenLink() {
+    Device::OpenUrl(_destination);
+}
 
 void RewardedButton::Describe(Class<RewardedButton>& type) {
-    type.Field("OnRewarded", &RewardedButton::OnRewarded).Field("OnNotRewarded", &RewardedButton::OnNotRewarded)
+    type.Field("OnRewarded", &RewardedButton::OnRewarded)
+        .Field("OnNotRewarded", &RewardedButton::OnNotRewarded)
         .Operation("Watch", &RewardedButton::Watch);
 }
 
 void RewardedButton::Watch() {
-    AdsManager::ShowRewardedElseInterAd({this, [this] { OnRewarded.Raise(); }}, {this, [this] { OnNotRewarded.Raise(); }}, false);
+    AdsManager::ShowRewardedElseInterAd({this, [this] { OnRewarded.Raise(); }},
+                                        {this, [this] { OnNotRewarded.Raise(); }}, false);
 }
 
 void RateMeSceneExit::Start() {

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "engine/input/input.h"
 #include "engine/scene/component.h"
 

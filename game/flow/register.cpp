@@ -1,11 +1,11 @@
 #include "game/flow/register.h"
 
 #include "engine/assets/registry.h"
+#include "game/flow/ad_placement.h"
 #include "game/flow/button_click_loader.h"
 #include "game/flow/delay_starters.h"
 #include "game/flow/fading_scene.h"
 #include "game/flow/menu_motions.h"
-#include "game/flow/ad_placement.h"
 #include "game/flow/parents_pages.h"
 #include "game/flow/scene_buttons.h"
 #include "game/flow/scene_offers.h"

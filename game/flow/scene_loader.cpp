@@ -57,7 +57,8 @@ Scenes SceneNamed(std::string_view name) {
     return Scenes::None;
 }
 
-SceneLoader::Transition SceneLoader::SimulateTransition(Action on_screen_obscured, bool show_ads, float override_duration) {
+SceneLoader::Transition SceneLoader::SimulateTransition(Action on_screen_obscured, bool show_ads,
+                                                        float override_duration) {
     const Action ads = show_ads ? Action([] { AdsManager::ShowInterstitial(); }) : Action();
     return SimulateTransition(std::move(on_screen_obscured), ads, override_duration);
 }

@@ -1,6 +1,5 @@
 #include "game/flow/scene_offers.h"
 
-
 #include "framework/core/vyr_settings.h"
 #include "framework/services/ads/ads_manager.h"
 #include "game/flow/scene_loader.h"
@@ -20,15 +19,22 @@ SceneNames Names(std::initializer_list<Scenes> scenes) {
 
 }  // namespace
 
-SceneNames InterstitialAdsOffer::ScenesList() const { return Names({MainMenu, RateMeScene, HomeADSBox}); }
-
-SceneNames PromoInterAdOffer::ScenesList() const { return Names({FirstFloor, SecondFloor, ThirdFloor}); }
-
-SceneNames RateMePlugin::RateMeOffer::ScenesList() const {
-    return Names({FirstFloor, SecondFloor, ThirdFloor, Basement, Hypermarket_Floor_01, Hypermarket_Floor_02, Hypermarket_Floor_03, Hypermarket_Floor_04, Hypermarket_Floor_05});
+SceneNames InterstitialAdsOffer::ScenesList() const {
+    return Names({MainMenu, RateMeScene, HomeADSBox});
 }
 
-std::string RateMePlugin::RateMeOffer::OfferScene() const { return SceneName(RateMeScene); }
+SceneNames PromoInterAdOffer::ScenesList() const {
+    return Names({FirstFloor, SecondFloor, ThirdFloor});
+}
+
+SceneNames RateMePlugin::RateMeOffer::ScenesList() const {
+    return Names({FirstFloor, SecondFloor, ThirdFloor, Basement, Hypermarket_Floor_01, Hypermarket_Floor_02,
+                  Hypermarket_Floor_03, Hypermarket_Floor_04, Hypermarket_Floor_05});
+}
+
+std::string RateMePlugin::RateMeOffer::OfferScene() const {
+    return SceneName(RateMeScene);
+}
 
 bool RateMePlugin::RateMeOffer::CanBeShown(const std::string& current_scene) {
     return RataMeBaseOffer::CanBeShown(current_scene) && ++counter > ChangesBeforeRating;
@@ -39,10 +45,13 @@ void GameBannerLifecycle::Install() {
     AdsManager::SetBannerLifecycle(std::make_unique<GameBannerLifecycle>());
 }
 
-bool GameBannerLifecycle::IsVisibleOnScene(const std::string& scene_name) const { return !Names({MainMenu, RateMeScene}).contains(scene_name); }
+bool GameBannerLifecycle::IsVisibleOnScene(const std::string& scene_name) const {
+    return !Names({MainMenu, RateMeScene}).contains(scene_name);
+}
 
 AdPosition GameBannerLifecycle::GetPositionOnScene(const std::string& scene_name) const {
-    return SceneNamed(scene_name) == HomeADSBox ? AdPosition::TopCenter : SmallBannerAdLifecycle::GetPositionOnScene(scene_name);
+    return SceneNamed(scene_name) == HomeADSBox ? AdPosition::TopCenter
+                                                : SmallBannerAdLifecycle::GetPositionOnScene(scene_name);
 }
 
 }  // namespace dollhouse

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "framework/services/ads/banner_lifecycle.h"
 #include "framework/services/ads/interstitial_offers.h"
 #include "framework/services/rateme/rate_me_offer.h"

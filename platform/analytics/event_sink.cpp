@@ -47,8 +47,12 @@ void EventFile::Send(const std::string& name, const std::vector<EventParameter>&
     if (!(std::ofstream(_path, std::ios::app) << line << std::flush)) Log::Warning("Analytics: cannot write " + _path);
 }
 
-std::unique_ptr<IEventSink>& AnalyticsService::Sink() { return sinks->service; }
+std::unique_ptr<IEventSink>& AnalyticsService::Sink() {
+    return sinks->service;
+}
 
-std::unique_ptr<IEventSink>& EngineAnalytics::Sink() { return sinks->engine; }
+std::unique_ptr<IEventSink>& EngineAnalytics::Sink() {
+    return sinks->engine;
+}
 
 }  // namespace dollhouse

@@ -6,7 +6,6 @@
 #include <variant>
 #include <vector>
 
-
 namespace dollhouse {
 
 struct EventParameter {

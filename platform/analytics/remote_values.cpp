@@ -50,7 +50,9 @@ void StopServices() {
 
 }  // namespace
 
-RemoteValues& RemoteValues::Config() { return services->config; }
+RemoteValues& RemoteValues::Config() {
+    return services->config;
+}
 
 void RemoteValues::Activate() {
     if (const auto stored = Files::Read(_path)) Adopt(*stored);
@@ -85,7 +87,8 @@ bool RemoteValues::Adopt(const std::string& text) {
     const DataJson json = DataJson::parse(text, shallow, false);
     if (!json.is_object()) return false;
     std::map<std::string, std::string> values;
-    for (const auto& [key, value] : json.items()) values[key] = value.is_string() ? value.get<std::string>() : value.dump();
+    for (const auto& [key, value] : json.items())
+        values[key] = value.is_string() ? value.get<std::string>() : value.dump();
     const std::lock_guard lock(_mutex);
     _values = std::move(values);
     return true;
@@ -103,10 +106,14 @@ int RemoteSettings::GetInt(const std::string& key, int fallback) {
     return fallback;
 }
 
-Event<>& RemoteSettings::OnUpdated() { return services->settingsUpdated; }
+Event<>& RemoteSettings::OnUpdated() {
+    return services->settingsUpdated;
+}
 
 void RegisterRemoteValues(Registry& registry) {
-    registry.RunOnLoad(LoadGroup::BeforeFirstScene, FetchSettings).AddStep(Phase::Input, PollServices).AddStep(Phase::Shutdown, StopServices);
+    registry.RunOnLoad(LoadGroup::BeforeFirstScene, FetchSettings)
+        .AddStep(Phase::Input, PollServices)
+        .AddStep(Phase::Shutdown, StopServices);
 }
 
 }  // namespace dollhouse

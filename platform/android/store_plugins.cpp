@@ -63,7 +63,9 @@ void CheckForUpdate(JavaRef listener) {
 void RegisterStorePlugins(Registry& registry) {
     AndroidBridge::Install(ReviewBridgeClass, [](JavaObject& type) { type.Method("launch", LaunchReview); });
     AndroidBridge::Install(UpdateBridgeClass, [](JavaObject& type) { type.Method("check", CheckForUpdate); });
-    registry.AddStep(Phase::Late, StartCallback).AddStep(Phase::Input, FinishCallback).AddStep(Phase::Shutdown, FinishCallback);
+    registry.AddStep(Phase::Late, StartCallback)
+        .AddStep(Phase::Input, FinishCallback)
+        .AddStep(Phase::Shutdown, FinishCallback);
 }
 
 }  // namespace dollhouse

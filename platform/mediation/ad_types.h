@@ -13,17 +13,22 @@ inline EnumNames<AdType> NamesOf(AdType) {
 }
 
 /// The type's bit in a set of formats.
-constexpr int FormatBit(AdType type) { return 1 << static_cast<int>(type); }
+constexpr int FormatBit(AdType type) {
+    return 1 << static_cast<int>(type);
+}
 
 enum class AdPosition { TopCenter, TopLeft, TopRight, BottomCenter, BottomLeft, BottomRight, Undefined = 7 };
 
 inline EnumNames<AdPosition> NamesOf(AdPosition) {
     using enum AdPosition;
-    return {{"TopCenter", TopCenter}, {"TopLeft", TopLeft}, {"TopRight", TopRight}, {"BottomCenter", BottomCenter},
-            {"BottomLeft", BottomLeft}, {"BottomRight", BottomRight}, {"Undefined", Undefined}};
+    return {{"TopCenter", TopCenter},       {"TopLeft", TopLeft},       {"TopRight", TopRight},
+            {"BottomCenter", BottomCenter}, {"BottomLeft", BottomLeft}, {"BottomRight", BottomRight},
+            {"Undefined", Undefined}};
 }
 
-constexpr bool IsBottomRow(AdPosition position) { return position > AdPosition::TopRight; }
+constexpr bool IsBottomRow(AdPosition position) {
+    return position > AdPosition::TopRight;
+}
 
 enum class AdSize { Unset, Banner, Leaderboard };
 

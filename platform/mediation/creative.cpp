@@ -1,6 +1,5 @@
 #include "platform/mediation/creative.h"
 
-
 #include "engine/assets/class.h"
 #include "engine/assets/templates.h"
 #include "engine/core/time.h"
@@ -10,8 +9,10 @@
 namespace dollhouse {
 
 void Creative::Describe(Class<Creative>& type) {
-    type.Field("length", &Creative::_length).Field("progress", &Creative::_progress)
-        .Operation("Click", &Creative::Click).Operation("Close", &Creative::Close);
+    type.Field("length", &Creative::_length)
+        .Field("progress", &Creative::_progress)
+        .Operation("Click", &Creative::Click)
+        .Operation("Close", &Creative::Close);
 }
 
 Ref<Creative> Creative::Open(const std::string& name) {
@@ -22,7 +23,9 @@ Ref<Creative> Creative::Open(const std::string& name) {
     return creative;
 }
 
-void Creative::SetCaption(std::string text) { GetComponentInChildren<Text>()->SetText(std::move(text)); }
+void Creative::SetCaption(std::string text) {
+    GetComponentInChildren<Text>()->SetText(std::move(text));
+}
 
 void Creative::Close() {
     if (!GetObject()->IsActiveSelf()) return;

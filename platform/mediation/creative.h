@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
 

@@ -35,13 +35,20 @@ constinit RunLocal<State> state;
 
 }  // namespace
 
-MediationPreset& Mediation::Preset() { return state->preset; }
+MediationPreset& Mediation::Preset() {
+    return state->preset;
+}
 
-MediationSettings& Mediation::Settings() { return state->settings; }
+MediationSettings& Mediation::Settings() {
+    return state->settings;
+}
 
-void Mediation::SetProvider(std::unique_ptr<IMediationProvider> provider) { state->provider = std::move(provider); }
+void Mediation::SetProvider(std::unique_ptr<IMediationProvider> provider) {
+    state->provider = std::move(provider);
+}
 
-IMediationManager& Mediation::Build(const ManagerRequest& request, const std::vector<Handler<InitialConfiguration>>& listeners) {
+IMediationManager& Mediation::Build(const ManagerRequest& request,
+                                    const std::vector<Handler<InitialConfiguration>>& listeners) {
     const std::string id = Preset().managerIds.at(request.managerIndex);
     auto& manager = state->managers[request.managerIndex];
     if (!manager) manager = state->provider->CreateManager(request);
@@ -54,9 +61,13 @@ IMediationManager* Mediation::FindManager(int index) {
     return found == state->managers.end() ? nullptr : found->second.get();
 }
 
-void Mediation::RestartInterstitialInterval() { state->intervalStart = Time::RealNow(); }
+void Mediation::RestartInterstitialInterval() {
+    state->intervalStart = Time::RealNow();
+}
 
-bool Mediation::IsInterstitialDue() { return Time::RealNow() - state->intervalStart >= Settings().interstitialInterval; }
+bool Mediation::IsInterstitialDue() {
+    return Time::RealNow() - state->intervalStart >= Settings().interstitialInterval;
+}
 
 void Mediation::ValidateIntegration() {
     if (Preset().managerIds.empty()) return Log::Error("Mediation: the preset names no manager");

@@ -41,7 +41,8 @@ MediationSettings& Settings();
 void SetProvider(std::unique_ptr<IMediationProvider> provider);
 
 /// The manager of the request's id, made unless it exists; it lasts for the run. The listeners are then told.
-IMediationManager& Build(const ManagerRequest& request, const std::vector<Handler<InitialConfiguration>>& listeners = {});
+IMediationManager& Build(const ManagerRequest& request,
+                         const std::vector<Handler<InitialConfiguration>>& listeners = {});
 /// Null until it is built. The main manager is the first.
 IMediationManager* FindManager(int index = 0);
 

@@ -18,11 +18,17 @@ constexpr const char* DepthKey = "Mediation:depth";
 constexpr double RevenuePerImpression = 0.01;
 constexpr Vec2 ReferenceScreen{1280, 720};
 
-bool IsTesting() { return Device::Setting("test_ads").AsBool(); }
+bool IsTesting() {
+    return Device::Setting("test_ads").AsBool();
+}
 
-bool FailsAt(std::string_view step) { return IsTesting() && Device::Setting("test_ads_failure").AsString() == step; }
+bool FailsAt(std::string_view step) {
+    return IsTesting() && Device::Setting("test_ads_failure").AsString() == step;
+}
 
-bool HasFill() { return IsTesting() && !FailsAt("load"); }
+bool HasFill() {
+    return IsTesting() && !FailsAt("load");
+}
 
 AdImpression CountImpression(AdType type, std::string creative) {
     const int depth = Prefs::GetInt(DepthKey) + 1;
@@ -140,7 +146,8 @@ private:
     void OnPause(bool paused) {
         if (paused) {
             _leftAt = Clock::Now();
-        } else if (_greetsReturns && Clock::Now() - _leftAt >= LeastAbsence && !_fullScreen && IsReady(AdType::Interstitial)) {
+        } else if (_greetsReturns && Clock::Now() - _leftAt >= LeastAbsence && !_fullScreen &&
+                   IsReady(AdType::Interstitial)) {
             // Nobody asked for this one, so nobody is told of it.
             _fullScreen = Creative::Open("interstitial");
             _fullScreen->OnClosed.Add(&Mediation::RestartInterstitialInterval);

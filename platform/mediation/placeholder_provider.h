@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "platform/mediation/provider.h"
 
 namespace dollhouse {

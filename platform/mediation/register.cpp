@@ -5,6 +5,8 @@
 
 namespace dollhouse {
 
-void RegisterMediation(Registry& registry) { registry.Add<Creative>("Creative"); }
+void RegisterMediation(Registry& registry) {
+    registry.Add<Creative>("Creative");
+}
 
 }  // namespace dollhouse

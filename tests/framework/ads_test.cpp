@@ -96,7 +96,8 @@ TEST_F(Ads, InterstitialsArePacedExceptOnTheTestersPage) {
     EXPECT_EQ(AdsManager::GetInfoLastActiveAd(AdType::Interstitial), "Placeholder(interstitial)");
 
     Ref<RectTransform> view;
-    HiddenMenuAdsExtension::OnCreateMenu(CanvasConstructor::AddRectView(CanvasConstructor::CreateSimpleCanvas(), 900, view), 0);
+    HiddenMenuAdsExtension::OnCreateMenu(
+        CanvasConstructor::AddRectView(CanvasConstructor::CreateSimpleCanvas(), 900, view), 0);
     EXPECT_TRUE(AdsManager::IsInterstitialReady());
     Press("Ad Right");
     EXPECT_EQ(AdsManager::GetAdPos(), AdPosition::BottomRight);

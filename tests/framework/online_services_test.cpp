@@ -39,7 +39,9 @@ protected:
         app.LoadScene("[]");
     }
 
-    static std::string Events(const std::string& sink) { return Files::Read(Files::DataFolder() + "/analytics/" + sink + ".jsonl").value_or(""); }
+    static std::string Events(const std::string& sink) {
+        return Files::Read(Files::DataFolder() + "/analytics/" + sink + ".jsonl").value_or("");
+    }
 
     TestApp app{RegisterFramework, TestApp::Later{}};
 };
@@ -97,7 +99,8 @@ TEST_F(Analytics, AFullFileDropsItsOldestLines) {
 }
 
 TEST_F(RemoteConfigThreads, ValuesArriveOnceAndOutlastAFailedFetch) {
-    Serve("/config", R"({"count": 3, "huge": 5000000000, "on": true, "list": [1], "VyrAdsDepthLevel": {"few": 5, "many": 20}})");
+    Serve("/config",
+          R"({"count": 3, "huge": 5000000000, "on": true, "list": [1], "VyrAdsDepthLevel": {"few": 5, "many": 20}})");
     Connect();
     int calls = 0;
     RemoteConfig::Update([&, main = std::this_thread::get_id()] { calls += std::this_thread::get_id() == main; });
@@ -123,9 +126,11 @@ TEST_F(RemoteConfigThreads, ValuesArriveOnceAndOutlastAFailedFetch) {
 }
 
 TEST_F(StorePageThreads, ThePromotionIsReadFromTheStoreAndCached) {
-    Serve("/store/apps/dev", std::string(190'010, ' ') + R"(<a href="/store/apps/details?id=farm&x=1">)" + std::string(20'000, ' '));
+    Serve("/store/apps/dev",
+          std::string(190'010, ' ') + R"(<a href="/store/apps/details?id=farm&x=1">)" + std::string(20'000, ' '));
     Serve("/store/apps/details", R"( <img src="small"><img src="icon=w240"> itemprop="name"><span>Farm</span>
-        data-screenshot-item-index=0 srcset="shot 2x" <meta itemprop="description" content=")" + Repeated("я", 101) + "\">");
+        data-screenshot-item-index=0 srcset="shot 2x" <meta itemprop="description" content=")" +
+                                     Repeated("я", 101) + "\">");
     app.WriteAsset("text/AndroidAppStoreInfo.json", R"({"artistId": "store/apps/dev?id=7"})");
     Connect();
     AdsManager::CreateManager();
@@ -140,19 +145,25 @@ TEST_F(StorePageThreads, ThePromotionIsReadFromTheStoreAndCached) {
 }
 
 TEST_F(StorePageThreads, BadPagesEndAsFailedRequests) {
-    const std::pair<const char*, std::string> pages[] = {
-        {"Android", ""}, {"Android", "no icon"}, {"Android", R"( <img src="never closed)"},
-        {"Android", R"( <img src="i=w240"> itemprop="name"><b>cut)"},
-        {"iOS", R"({"results": []})"}, {"iOS", R"({"results": [7]})"}, {"iOS", R"({"resu)"}};
+    const std::pair<const char*, std::string> pages[] = {{"Android", ""},
+                                                         {"Android", "no icon"},
+                                                         {"Android", R"( <img src="never closed)"},
+                                                         {"Android", R"( <img src="i=w240"> itemprop="name"><b>cut)"},
+                                                         {"iOS", R"({"results": []})"},
+                                                         {"iOS", R"({"results": [7]})"},
+                                                         {"iOS", R"({"resu)"}};
     for (const auto& [platform, page] : pages) {
         SCOPED_TRACE(page);
-        for (const char* path : {"/store/apps/details", "/us/lookup", "/7&hl=en", "/us/developer/id7"}) Serve(path, page);
+        for (const char* path : {"/store/apps/details", "/us/lookup", "/7&hl=en", "/us/developer/id7"})
+            Serve(path, page);
         Connect(platform);
         int failures = 0;
         const auto count = [&](const ApplicationInfoLoader::Record& record) { failures += !record; };
         const auto request = ApplicationInfo::UpdateCurrent(count, true);
         EXPECT_EQ(ApplicationInfo::UpdateCurrent(count, false), request);
-        AccountInfo(Device::GetPlatform(), [&](const std::string& id) { failures += id.empty(); }).LoadMostImportantApp("7");
+        AccountInfo(Device::GetPlatform(), [&](const std::string& id) {
+            failures += id.empty();
+        }).LoadMostImportantApp("7");
         EXPECT_TRUE(app.RunUntil([&] { return failures == 3; }, 60));
     }
     EXPECT_EQ(Files::Read(Files::TemporaryFolder() + "/LastPageAdContent.data"), "no icon");
@@ -174,7 +185,8 @@ TEST_F(PluginThreads, AReviewCallsBackOnceAndOpensTheStoreOnlyWhenItFails) {
 TEST_F(PluginThreads, AnUpdateReportsItsProgressFromAnotherThread) {
     Launch();
     JavaRef listener;
-    AndroidBridge::Install(UpdateBridgeClass, [&](JavaObject& type) { type.Method("check", [&](JavaRef given) { listener = given; }); });
+    AndroidBridge::Install(UpdateBridgeClass,
+                           [&](JavaObject& type) { type.Method("check", [&](JavaRef given) { listener = given; }); });
     const auto update = std::make_shared<InAppUpdateLoadable>(nullptr);
     InAppUpdateAndroid().CheckForUpdates(update);
     listener->Call("onLoadProgressAppUpdated", std::int64_t{5});

@@ -91,6 +91,8 @@ TEST_F(MenuTest, AChildsYearOfBirthKeepsTheLinksShut) {
     game->Wait(1);
     EXPECT_TRUE(SceneObject::Find("Menu/Parents/Card"));
     EXPECT_FALSE(Control("policy")) << "no address is shipped";
+    Press("to-HomeADSBox");
+    EXPECT_TRUE(game->WaitUntil([] { return Control("rewarded").has_value(); }));
 }
 
 }  // namespace

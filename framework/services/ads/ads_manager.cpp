@@ -1,6 +1,5 @@
 #include "framework/services/ads/ads_manager.h"
 
-
 #include "engine/storage/prefs.h"
 #include "framework/core/delayed_call_handler.h"
 #include "framework/core/enum_text.h"
@@ -91,7 +90,9 @@ void CallbackBannerImpression(const AdImpression& impression) {
     CallbackSaveImpression(impression);
 }
 
-void CallbackBannerFail(const std::string& error) { AdsLog::Info("Callback Banner Ad Failed to Show with error: " + error); }
+void CallbackBannerFail(const std::string& error) {
+    AdsLog::Info("Callback Banner Ad Failed to Show with error: " + error);
+}
 
 void CallMuteSoundsChanged(bool mute) {
     AdsLog::Info("Call Mute Sounds Changed to " + BoolText(mute));
@@ -118,7 +119,10 @@ void FollowMainManager(IMediationManager& manager) {
 
 IMediationManager* BuildMainManager(int formats) {
     const bool denied = Mediation::Settings().userConsent == ConsentStatus::Denied;
-    const ManagerRequest request{0, formats, {{Mediation::DataProcessingExtra, "LDU"}, {Mediation::AdvertiserTrackingExtra, denied ? "0" : "1"}}};
+    const ManagerRequest request{
+        0,
+        formats,
+        {{Mediation::DataProcessingExtra, "LDU"}, {Mediation::AdvertiserTrackingExtra, denied ? "0" : "1"}}};
     try {
         return &Mediation::Build(request, std::vector(state->mediationInitializationEvent));
     } catch (const NotSupportedError& e) {
@@ -159,9 +163,11 @@ void AdsManager::CreateManager() {
 
     MediationPreset& preset = Mediation::Preset();
     const AdSize presetSize = std::exchange(preset.bannerSize, AdSize::Unset);
-    if (state->bannerSize == AdSize::Unset) state->bannerSize = presetSize == AdSize::Unset ? AdSize::Banner : presetSize;
+    if (state->bannerSize == AdSize::Unset)
+        state->bannerSize = presetSize == AdSize::Unset ? AdSize::Banner : presetSize;
 
-    const AdTypeFlags enabled = AdsInterop::InitAndGetAd(static_cast<AdTypeFlags>(preset.allowedFormats), AdTypeFlags::None);
+    const AdTypeFlags enabled =
+        AdsInterop::InitAndGetAd(static_cast<AdTypeFlags>(preset.allowedFormats), AdTypeFlags::None);
     state->current = BuildMainManager(static_cast<int>(enabled) & preset.allowedFormats);
     if (!current()) return;
     state->mediationInitializationEvent.clear();
@@ -179,34 +185,58 @@ void AdsManager::CreateManager() {
     }
 }
 
-IMediationManager* AdsManager::current() { return state->current; }
+IMediationManager* AdsManager::current() {
+    return state->current;
+}
 
-IMediationManager* AdsManager::promo() { return state->promo; }
+IMediationManager* AdsManager::promo() {
+    return state->promo;
+}
 
-IBannerView* AdsManager::bannerView() { return state->bannerView; }
+IBannerView* AdsManager::bannerView() {
+    return state->bannerView;
+}
 
-SafeEvent<>& AdsManager::OnBannerShown() { return state->bannerShownEvent; }
+SafeEvent<>& AdsManager::OnBannerShown() {
+    return state->bannerShownEvent;
+}
 
-SafeEvent<>& AdsManager::OnBannerHidden() { return state->bannerHiddenEvent; }
+SafeEvent<>& AdsManager::OnBannerHidden() {
+    return state->bannerHiddenEvent;
+}
 
-SafeEvent<>& AdsManager::OnInterstitialShown() { return state->interstitialShowEvent; }
+SafeEvent<>& AdsManager::OnInterstitialShown() {
+    return state->interstitialShowEvent;
+}
 
-SafeEvent<>& AdsManager::OnInterstitialClosed() { return state->interstitialClosedEvent; }
+SafeEvent<>& AdsManager::OnInterstitialClosed() {
+    return state->interstitialClosedEvent;
+}
 
-SafeEvent<>& AdsManager::OnRewardedShown() { return state->rewardedShowEvent; }
+SafeEvent<>& AdsManager::OnRewardedShown() {
+    return state->rewardedShowEvent;
+}
 
-SafeEvent<>& AdsManager::OnRewardedComplete() { return state->rewardedCompletedEvent; }
+SafeEvent<>& AdsManager::OnRewardedComplete() {
+    return state->rewardedCompletedEvent;
+}
 
-SafeEvent<>& AdsManager::OnRewardedClosed() { return state->rewardedClosedEvent; }
+SafeEvent<>& AdsManager::OnRewardedClosed() {
+    return state->rewardedClosedEvent;
+}
 
 bool AdsManager::IsAdReady(AdType type) {
     if (type == AdType::Banner) return bannerView() && bannerView()->IsReady();
     return current() && current()->IsReady(type);
 }
 
-std::string AdsManager::GetInfoLastActiveAd(AdType type) { return Prefs::GetString(lastNetworkPrefs + EnumText(type)); }
+std::string AdsManager::GetInfoLastActiveAd(AdType type) {
+    return Prefs::GetString(lastNetworkPrefs + EnumText(type));
+}
 
-void AdsManager::ResetLastInterstitialTime() { Mediation::RestartInterstitialInterval(); }
+void AdsManager::ResetLastInterstitialTime() {
+    Mediation::RestartInterstitialInterval();
+}
 
 BaseBannerLifecycle& AdsManager::smallBannerLifecycle() {
     if (state->lifecycles.empty()) SetBannerLifecycle(std::make_unique<SmallBannerAdLifecycle>(nullptr));

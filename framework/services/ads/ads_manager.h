@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "framework/core/ads_interop.h"
 #include "framework/services/ads/banner_lifecycle.h"
 #include "platform/mediation/provider.h"
@@ -77,7 +76,8 @@ public:
     static bool ShowRewardedVideoAd(bool ignore_delay = false);
 
     /// Exactly one of the two is called, once: `successful` if the advertisement is watched to its end.
-    static bool TryShowRewardedVideoAd(const Action& successful, const Action& fail, bool successOnDisabled = false, bool not_used = false);
+    static bool TryShowRewardedVideoAd(const Action& successful, const Action& fail, bool successOnDisabled = false,
+                                       bool not_used = false);
     static void ShowRewardedAd(const Action& success, const Action& fail) { TryShowRewardedVideoAd(success, fail); }
     static void ShowRewardedElseInterAd(const Action& successful, const Action& fail, bool /*successOnDisabled*/) {
         TryShowRewardedVideoAd(successful, fail);

@@ -1,6 +1,5 @@
 #include "framework/services/ads/banner_lifecycle.h"
 
-
 #include "engine/device/device.h"
 #include "engine/scene/scene.h"
 #include "framework/core/enum_text.h"

@@ -1,6 +1,5 @@
 #include "framework/services/ads/banner_listener.h"
 
-
 #include "engine/assets/class.h"
 #include "engine/core/screen.h"
 #include "engine/physics/collider.h"
@@ -12,12 +11,18 @@ namespace dollhouse {
 
 Vec2 BannerListener::GetAnchor(AdPosition position) {
     switch (position) {
-        case AdPosition::TopCenter: return {0.5f, 1};
-        case AdPosition::TopLeft: return {0, 1};
-        case AdPosition::TopRight: return {1, 1};
-        case AdPosition::BottomCenter: return {0.5f, 0};
-        case AdPosition::BottomRight: return {1, 0};
-        default: return {0, 0};
+        case AdPosition::TopCenter:
+            return {0.5f, 1};
+        case AdPosition::TopLeft:
+            return {0, 1};
+        case AdPosition::TopRight:
+            return {1, 1};
+        case AdPosition::BottomCenter:
+            return {0.5f, 0};
+        case AdPosition::BottomRight:
+            return {1, 0};
+        default:
+            return {0, 0};
     }
 }
 
@@ -37,7 +42,9 @@ void BannerListener::UpdateBannerPanel() {
     BannerUpdated(AdsManager::GetBannerSizeInPX(), GetAnchor(AdsManager::GetAdPos()));
 }
 
-void BannerPannelCollider::Describe(Class<BannerPannelCollider>& type) { type.Field("margin", &BannerPannelCollider::margin); }
+void BannerPannelCollider::Describe(Class<BannerPannelCollider>& type) {
+    type.Field("margin", &BannerPannelCollider::margin);
+}
 
 void BannerPannelCollider::Awake() {
     collider2d = GetComponent<BoxCollider2D>();

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "platform/mediation/ad_types.h"

@@ -23,7 +23,9 @@ constexpr float BannerShare = 0.17f;
 
 constinit RunLocal<std::unique_ptr<HiddenMenuAdsExtension>> instance;
 
-AdPosition InRow(AdPosition column, bool bottom) { return static_cast<AdPosition>(static_cast<int>(column) % 3 + (bottom ? 3 : 0)); }
+AdPosition InRow(AdPosition column, bool bottom) {
+    return static_cast<AdPosition>(static_cast<int>(column) % 3 + (bottom ? 3 : 0));
+}
 
 Ref<Text> AddStatus(Ref<RectTransform> row) {
     const Ref<Text> text = Ui::AddText("", row, RowHeight, 0);
@@ -35,9 +37,10 @@ Ref<Text> AddStatus(Ref<RectTransform> row) {
 
 void HiddenMenuAdsExtension::AddAdsInfo(std::string& builder) {
     const MediationSettings& settings = Mediation::Settings();
-    builder += fmt::format("{}:<b>{}</b>|Audience:<b>{}</b>|Inter delay:<b>{}</b>|Banner refresh:<b>{}</b>|Consent:<b>{}</b>\n",
-                           Mediation::Name, Mediation::Version, settings.audience, settings.interstitialInterval,
-                           settings.bannerRefreshInterval, EnumText(settings.userConsent));
+    builder += fmt::format(
+        "{}:<b>{}</b>|Audience:<b>{}</b>|Inter delay:<b>{}</b>|Banner refresh:<b>{}</b>|Consent:<b>{}</b>\n",
+        Mediation::Name, Mediation::Version, settings.audience, settings.interstitialInterval,
+        settings.bannerRefreshInterval, EnumText(settings.userConsent));
 }
 
 void HiddenMenuAdsExtension::AddDebugModeToggle(Ref<RectTransform> parent) {
@@ -76,7 +79,8 @@ float HiddenMenuAdsExtension::OnCreateMenuInstance(Ref<RectTransform> parent, fl
 void HiddenMenuAdsExtension::LeaveRoomForBanner(bool bottom) {
     const Ref<RectTransform> view = contentRect->Parent();
     if (!view) return;
-    view->SetAnchors({view->AnchorMin().x, bottom ? BannerShare : 0}, {view->AnchorMax().x, bottom ? 1 : 1 - BannerShare});
+    view->SetAnchors({view->AnchorMin().x, bottom ? BannerShare : 0},
+                     {view->AnchorMax().x, bottom ? 1 : 1 - BannerShare});
 }
 
 float HiddenMenuAdsExtension::CreateFormatScope(AdType type, float y) {
@@ -111,7 +115,8 @@ void HiddenMenuAdsExtension::AddShowControl(AdType type, Ref<RectTransform> row)
         Ui::AddButton(row, "Rewarded", [] { AdsManager::ShowRewardedVideoAd(); });
     } else {
         Ui::AddToggle(row, "Banner", AdsManager::GetBannerVisible(), [](Ui::ChangeToggle*, bool on) {
-            if (on != AdsManager::GetBannerVisible()) on ? AdsManager::ShowSmallBanner() : AdsManager::HideSmallBanner();
+            if (on != AdsManager::GetBannerVisible())
+                on ? AdsManager::ShowSmallBanner() : AdsManager::HideSmallBanner();
         });
     }
 }
@@ -124,7 +129,9 @@ void HiddenMenuAdsExtension::AddPlacementControls(Ref<RectTransform> row) {
     };
     bannerDownToggle = Ui::AddToggle(row, "Ad Bot|Top", IsBottomRow(AdsManager::GetAdPos()), {this, changeRow});
     const auto addColumn = [&](const char* label, AdPosition column) {
-        Ui::AddButton(row, label, {this, [this, column] { AdsManager::SetBannerPosition(InRow(column, bannerDownToggle->IsOn())); }});
+        Ui::AddButton(row, label, {this, [this, column] {
+                                       AdsManager::SetBannerPosition(InRow(column, bannerDownToggle->IsOn()));
+                                   }});
     };
     addColumn("Ad Left", AdPosition::TopLeft);
     addColumn("Ad Center", AdPosition::TopCenter);

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "framework/services/scenes/scene_offer.h"
 
 namespace dollhouse {

@@ -18,9 +18,13 @@ namespace {
 constexpr const char* UpdateTimePref = "LastPageAdTaregetUpdaeTime";
 constexpr double CacheDays = 2;
 
-std::string CachePath() { return Files::TemporaryFolder() + "/LastPageAdTargetInfo.json"; }
+std::string CachePath() {
+    return Files::TemporaryFolder() + "/LastPageAdTargetInfo.json";
+}
 
-bool OnAndroid() { return Utils::GetTargetPlatform() == Platform::Android; }
+bool OnAndroid() {
+    return Utils::GetTargetPlatform() == Platform::Android;
+}
 
 LastPageAdContent MakerContent() {
     return {"Molvo Kids Games", "Gentle games for curious children",
@@ -32,7 +36,9 @@ void SetContent(LastPageAdContent content) {
     if (AdsManager::current()) AdsManager::current()->lastPageContent = std::move(content);
 }
 
-void Warn(const std::string& reason) { AdsLog::Warning("Last Page Ad init failed: " + reason); }
+void Warn(const std::string& reason) {
+    AdsLog::Warning("Last Page Ad init failed: " + reason);
+}
 
 void FallBack(const std::string& reason) {
     Warn(reason);
@@ -50,8 +56,10 @@ std::string IosDestination(const ApplicationInfo& info) {
     const std::string domain = Device::Setting("deep_link_domain").AsString();
     if (info.bundleId.empty() || domain.empty()) return page;
     const auto own = ApplicationInfo::GetCurrent();
-    return "https://app" + id + "." + domain + "/?link=" + page + "&ibi=" + PercentEncode(info.bundleId) + "&isi=" + id +
-           "&utm_source=VyrTargetAd&utm_medium=vyr_lastpage&utm_campaign=" + (own ? PercentEncode(own->trackId) : "") + "&efr=1";
+    return "https://app" + id + "." + domain + "/?link=" + page + "&ibi=" + PercentEncode(info.bundleId) +
+           "&isi=" + id +
+           "&utm_source=VyrTargetAd&utm_medium=vyr_lastpage&utm_campaign=" + (own ? PercentEncode(own->trackId) : "") +
+           "&efr=1";
 }
 
 }  // namespace
@@ -83,12 +91,16 @@ void LastPageAd::OnApplicationInfoLoaded(const std::shared_ptr<ApplicationInfo>&
     if (OnAndroid() && info->bundleId.empty()) return FallBack("Target Application bundle ID is empty");
     if (!OnAndroid() && info->trackId.empty()) return FallBack("Target Application iTunes ID is empty");
     const LastPageAdContent content{info->trackName, StorePages::Summary(info->description),
-                                    OnAndroid() ? AndroidDestination(*info) : IosDestination(*info), info->imageURL(), info->artworkUrl100};
+                                    OnAndroid() ? AndroidDestination(*info) : IosDestination(*info), info->imageURL(),
+                                    info->artworkUrl100};
     Utils::SetCurrentTimeToPref(UpdateTimePref);
     Catching("Save Last Page Ad Content to cache", [&] {
         SetContent(content);
-        const DataJson json = {{"headline", content.headline}, {"adText", content.adText}, {"destinationURL", content.destinationURL},
-                               {"imageURL", content.imageURL}, {"iconURL", content.iconURL}};
+        const DataJson json = {{"headline", content.headline},
+                               {"adText", content.adText},
+                               {"destinationURL", content.destinationURL},
+                               {"imageURL", content.imageURL},
+                               {"iconURL", content.iconURL}};
         if (!Files::Replace(CachePath(), json.dump(-1, ' ', false, DataJson::error_handler_t::replace))) {
             throw std::runtime_error("cannot write " + CachePath());
         }

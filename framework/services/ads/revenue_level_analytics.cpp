@@ -18,13 +18,19 @@ struct Level {
 /// From the highest down.
 constinit RunLocal<std::vector<Level>> config;
 
-bool CountsRevenue() { return Device::GetPlatform() == Platform::iOS; }
+bool CountsRevenue() {
+    return Device::GetPlatform() == Platform::iOS;
+}
 
 }  // namespace
 
-void RevenueLevelAnalytics::Init() { RemoteConfig::Update(&OnRemoteConfigUpdated); }
+void RevenueLevelAnalytics::Init() {
+    RemoteConfig::Update(&OnRemoteConfigUpdated);
+}
 
-std::string RevenueLevelAnalytics::GetRevenueLevelKey() { return CountsRevenue() ? "Revenue" : "Depth"; }
+std::string RevenueLevelAnalytics::GetRevenueLevelKey() {
+    return CountsRevenue() ? "Revenue" : "Depth";
+}
 
 void RevenueLevelAnalytics::OnRemoteConfigUpdated() {
     const auto levels = RemoteConfig::GetDictionary("VyrAds" + GetRevenueLevelKey() + "Level");
@@ -45,7 +51,8 @@ void RevenueLevelAnalytics::Collect(const AdImpression& impression) {
     const std::string key = "vyrAdsAnalytic" + event;
     if (Prefs::GetInt(key) != 0) return;
     Prefs::SetInt(key, 1);
-    AnalyticsManager::Log(event, AnalyticsFields{{"value", impression.lifetimeRevenue}, {"currency", std::string("USD")}});
+    AnalyticsManager::Log(event,
+                          AnalyticsFields{{"value", impression.lifetimeRevenue}, {"currency", std::string("USD")}});
 }
 
 }  // namespace dollhouse

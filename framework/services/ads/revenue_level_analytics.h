@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "platform/mediation/ad_types.h"
 
 namespace dollhouse {

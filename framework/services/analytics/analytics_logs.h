@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "framework/core/analytics_manager.h"
 #include "platform/analytics/event_sink.h"
 

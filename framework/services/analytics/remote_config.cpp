@@ -1,6 +1,5 @@
 #include "framework/services/analytics/remote_config.h"
 
-
 #include "engine/assets/registry.h"
 #include "engine/core/log.h"
 #include "engine/device/device.h"
@@ -57,13 +56,17 @@ std::shared_ptr<IService> RemoteConfig::GetService() {
     return *service;
 }
 
-bool RemoteConfig::IsUpdated() { return *service && (*service)->isDone(); }
+bool RemoteConfig::IsUpdated() {
+    return *service && (*service)->isDone();
+}
 
 void RemoteConfig::Update(const Action& callback) {
     if (!GetService()->AddOnUpdated(callback)) callback();
 }
 
-void RemoteConfig::UpdateWhileSceneLoading() { SceneLoaderBase::AddLoadable(GetService()); }
+void RemoteConfig::UpdateWhileSceneLoading() {
+    SceneLoaderBase::AddLoadable(GetService());
+}
 
 std::string RemoteConfig::GetString(const std::string& key, std::string defaultValue, bool throwOnNotFound) {
     return Read(&IService::GetString, key, std::move(defaultValue), throwOnNotFound);
@@ -77,7 +80,8 @@ bool RemoteConfig::GetBool(const std::string& key, bool defaultValue, bool throw
     return Read(&IService::GetBool, key, defaultValue, throwOnNotFound);
 }
 
-RemoteConfig::Dictionary RemoteConfig::GetDictionary(const std::string& key, Dictionary defaultValue, bool throwOnNotFound) {
+RemoteConfig::Dictionary RemoteConfig::GetDictionary(const std::string& key, Dictionary defaultValue,
+                                                     bool throwOnNotFound) {
     return Read(&IService::GetDictionary, key, std::move(defaultValue), throwOnNotFound);
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "engine/assets/data.h"
 #include "framework/services/scenes/loadable.h"
 
@@ -43,7 +42,8 @@ public:
     static std::string GetString(const std::string& key, std::string defaultValue = "", bool throwOnNotFound = false);
     static int GetInt(const std::string& key, int defaultValue = 0, bool throwOnNotFound = false);
     static bool GetBool(const std::string& key, bool defaultValue = false, bool throwOnNotFound = false);
-    static Dictionary GetDictionary(const std::string& key, Dictionary defaultValue = nullptr, bool throwOnNotFound = false);
+    static Dictionary GetDictionary(const std::string& key, Dictionary defaultValue = nullptr,
+                                    bool throwOnNotFound = false);
 };
 
 }  // namespace dollhouse

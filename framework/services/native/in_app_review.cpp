@@ -1,6 +1,5 @@
 #include "framework/services/native/in_app_review.h"
 
-
 #include "framework/core/const_settings.h"
 #include "framework/core/next_frame_call.h"
 #include "framework/core/ui/warning_panel.h"
@@ -32,9 +31,14 @@ struct InAppReviewAndroid {
 void InAppReview::Launch(const Action& callback) {
     NextFrameCall::ExpectOtherThreads();
     const Ref<WarningPanel> panel = WarningPanel::ShowPleaseWait(true, true);
-    const InAppReviewAndroid review{[panel] { if (panel) panel->HideMessage(); }, callback};
+    const InAppReviewAndroid review{[panel] {
+                                        if (panel) panel->HideMessage();
+                                    },
+                                    callback};
     const JavaRef listener = JavaObject::Create("com.varuzazuzo.review.AppReviewListener");
-    listener->Method("onComplete", [review] { review.onComplete(); }).Method("onFailed", [review] { review.onFailed(); });
+    listener->Method("onComplete", [review] { review.onComplete(); }).Method("onFailed", [review] {
+        review.onFailed();
+    });
     try {
         AndroidBridge::FindClass(ReviewBridgeClass)->Call("launch", listener);
     } catch (const std::exception& e) {

@@ -1,6 +1,5 @@
 #include "framework/services/native/in_app_update.h"
 
-
 #include "engine/device/device.h"
 #include "framework/core/vyr_debug.h"
 #include "framework/services/scenes/scene_loader_base.h"

@@ -1,8 +1,8 @@
 #include "framework/services/native/register.h"
 
 #include "engine/assets/registry.h"
-#include "framework/services/native/in_app_update.h"
 #include "framework/core/hidden_menu_extension.h"
+#include "framework/services/native/in_app_update.h"
 #include "framework/services/native/notification_builder.h"
 
 namespace dollhouse {

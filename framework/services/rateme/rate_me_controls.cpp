@@ -1,6 +1,5 @@
 #include "framework/services/rateme/rate_me_controls.h"
 
-
 #include "engine/animation/animator.h"
 #include "engine/assets/class.h"
 #include "engine/ui/image.h"
@@ -26,9 +25,13 @@ constinit RunLocal<Events> events;
 
 }  // namespace
 
-void PanelScript::Describe(Class<PanelScript>& type) { type.Field("order", &PanelScript::order); }
+void PanelScript::Describe(Class<PanelScript>& type) {
+    type.Field("order", &PanelScript::order);
+}
 
-void PanelScript::Awake() { background = GetComponent<Image>(); }
+void PanelScript::Awake() {
+    background = GetComponent<Image>();
+}
 
 void PanelScript::OnEnable() {
     background->SetAlpha(0);
@@ -42,26 +45,38 @@ void PanelScript::OnDisable() {
     OrderedViewsManager::RemoveView(this);
 }
 
-void StarScript::Describe(Class<StarScript>& type) { type.Field("positive", &StarScript::positive); }
+void StarScript::Describe(Class<StarScript>& type) {
+    type.Field("positive", &StarScript::positive);
+}
 
-Event<bool, float>& StarScript::OnStarClicked() { return events->starClicked; }
+Event<bool, float>& StarScript::OnStarClicked() {
+    return events->starClicked;
+}
 
-void StarScript::Awake() { starImage = GetComponent<Image>(); }
+void StarScript::Awake() {
+    starImage = GetComponent<Image>();
+}
 
 void StarScript::OnEnable() {
     SetActive(false);
     OnStarClicked().Add(this, &StarScript::CheckIfActive);
 }
 
-void StarScript::SetActive(bool on) { starImage->SetAlpha(on ? 1 : DimAlpha); }
+void StarScript::SetActive(bool on) {
+    starImage->SetAlpha(on ? 1 : DimAlpha);
+}
 
 void RateButtonScript::Describe(Class<RateButtonScript>& type) {
     type.Field("ignoreStars", &RateButtonScript::ignoreStars).Field("animator", &RateButtonScript::animator);
 }
 
-Event<>& RateButtonScript::OnRateClicked() { return events->rateClicked; }
+Event<>& RateButtonScript::OnRateClicked() {
+    return events->rateClicked;
+}
 
-void RateButtonScript::Awake() { btn = GetComponent<Button>(); }
+void RateButtonScript::Awake() {
+    btn = GetComponent<Button>();
+}
 
 void RateButtonScript::OnEnable() {
     if (ignoreStars) return;
@@ -79,16 +94,22 @@ void RateButtonScript::OnPointerClick(const PointerEventData&) {
     if (btn->IsInteractable()) OnRateClicked().Raise();
 }
 
-Event<>& CloseButton::OnClose() { return events->close; }
+Event<>& CloseButton::OnClose() {
+    return events->close;
+}
 
 void CloseButton::OnPointerClick(const PointerEventData&) {
     if (OnClose().HasHandlers()) return OnClose().Raise();
     SceneLoaderBase::SwithToFirstScene();
 }
 
-void TextScript::Describe(Class<TextScript>& type) { type.Field("localizationKey", &TextScript::localizationKey); }
+void TextScript::Describe(Class<TextScript>& type) {
+    type.Field("localizationKey", &TextScript::localizationKey);
+}
 
-void TextScript::OnEnable() { GetComponent<Text>()->SetText(RateMeModule::GetLocalisedText(localizationKey)); }
+void TextScript::OnEnable() {
+    GetComponent<Text>()->SetText(RateMeModule::GetLocalisedText(localizationKey));
+}
 
 }  // namespace RateMePlugin
 

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "engine/scene/transform.h"
 #include "engine/ui/pointer_events.h"
 #include "framework/core/ui/ordered_views.h"
@@ -38,7 +37,9 @@ public:
     /// Whether the star is a good rating, and its x in the world.
     static Event<bool, float>& OnStarClicked();
 
-    void OnPointerDown(const PointerEventData&) override { OnStarClicked().Raise(positive, GetTransform()->Position().x); }
+    void OnPointerDown(const PointerEventData&) override {
+        OnStarClicked().Raise(positive, GetTransform()->Position().x);
+    }
 
 protected:
     void Awake() override;

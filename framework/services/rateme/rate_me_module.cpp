@@ -1,6 +1,5 @@
 #include "framework/services/rateme/rate_me_module.h"
 
-
 #include "engine/assets/resources.h"
 #include "engine/assets/templates.h"
 #include "engine/audio/audio_clip.h"
@@ -64,9 +63,13 @@ struct Module {
 
 constinit RunLocal<Module> dialogue;
 
-std::string Resource(const std::string& name) { return RateMeModule::resourcesFolderName + name; }
+std::string Resource(const std::string& name) {
+    return RateMeModule::resourcesFolderName + name;
+}
 
-void ReportMissing(const std::string& what) { Log::Error(what + " not found in Resources/RateMeModuleRes/ directory."); }
+void ReportMissing(const std::string& what) {
+    Log::Error(what + " not found in Resources/RateMeModuleRes/ directory.");
+}
 
 void OnReviewCompleted() {
     RateMeModule::SetDialogueState(DialogState::Hide);
@@ -131,24 +134,36 @@ bool RateMeModule::SetDialogueState(DialogState state) {
     return IsVisible();
 }
 
-bool RateMeModule::CanShow(float t) { return IsOnline() && t > dialogue->lastDialogTime && IsValidEvaluation(); }
+bool RateMeModule::CanShow(float t) {
+    return IsOnline() && t > dialogue->lastDialogTime && IsValidEvaluation();
+}
 
 bool RateMeModule::IsValidEvaluation() {
-    return dialogue->countOfPositiveReview.count <= 0 && dialogue->countOfNegativeReview.count < blockDialogAfterNegativeReviewLimit &&
+    return dialogue->countOfPositiveReview.count <= 0 &&
+           dialogue->countOfNegativeReview.count < blockDialogAfterNegativeReviewLimit &&
            dialogue->countOfCloseDialog.count < blockDialogAfterCloseLimit;
 }
 
-bool RateMeModule::IsVisible() { return dialogue->dialogState != DialogState::Hide; }
+bool RateMeModule::IsVisible() {
+    return dialogue->dialogState != DialogState::Hide;
+}
 
-bool RateMeModule::IsOnline() { return Device::GetReachability() != Reachability::None; }
+bool RateMeModule::IsOnline() {
+    return Device::GetReachability() != Reachability::None;
+}
 
-void RateMeModule::SetIntervalNotScene(float delay) { dialogue->dialogInterval = delay; }
+void RateMeModule::SetIntervalNotScene(float delay) {
+    dialogue->dialogInterval = delay;
+}
 
-void RateMeModule::RateApplication() { InAppReview::Launch(); }
+void RateMeModule::RateApplication() {
+    InAppReview::Launch();
+}
 
 void RateMeModule::PlaySound(bool play) {
     if (dialogue->activeSound.IsPlaying()) dialogue->activeSound.Stop();
-    if (const auto clip = play ? GetLocalisedAudio() : nullptr) dialogue->activeSound = AudioControllerBase::Play(AudioClips{clip}).LikeVoice().Start();
+    if (const auto clip = play ? GetLocalisedAudio() : nullptr)
+        dialogue->activeSound = AudioControllerBase::Play(AudioClips{clip}).LikeVoice().Start();
 }
 
 std::string RateMeModule::GetLocalisedText(const std::string& key) {
@@ -163,7 +178,8 @@ std::string RateMeModule::GetLocalisedText(const std::string& key) {
     }
     for (const std::string& language : {Languages::GetLanguageName(), std::string("English")}) {
         for (std::string_view line : Split(asset->text, '\n')) {
-            if (line.size() > language.size() && line.starts_with(language)) return std::string(line.substr(language.size() + 1));
+            if (line.size() > language.size() && line.starts_with(language))
+                return std::string(line.substr(language.size() + 1));
         }
     }
     Log::Error("RateMeText have no text for English language.");
@@ -173,7 +189,8 @@ std::string RateMeModule::GetLocalisedText(const std::string& key) {
 std::shared_ptr<AudioClip> RateMeModule::GetLocalisedAudio() {
     std::shared_ptr<AudioClip> clip;
     if (const auto& storage = LocalizationManager::storage()) {
-        if (!storage->TryGetSoundLang(audioFileVyrName, clip) || !clip) storage->TryGetSoundNonLang(audioFileVyrName, clip);
+        if (!storage->TryGetSoundLang(audioFileVyrName, clip) || !clip)
+            storage->TryGetSoundNonLang(audioFileVyrName, clip);
     }
     const std::string name = "rateme_" + Languages::GetLanguageName();
     if (!clip) clip = Resources::Load<AudioClip>(Resource(name));
@@ -182,9 +199,13 @@ std::shared_ptr<AudioClip> RateMeModule::GetLocalisedAudio() {
     return Resources::Load<AudioClip>(Resource("rateme_English"));
 }
 
-bool& RateMeModule::positive() { return dialogue->positive; }
+bool& RateMeModule::positive() {
+    return dialogue->positive;
+}
 
-MulticastEvent<bool>& RateMeModule::OnCloseDialogue() { return dialogue->OnCloseDialogue; }
+MulticastEvent<bool>& RateMeModule::OnCloseDialogue() {
+    return dialogue->OnCloseDialogue;
+}
 
 }  // namespace RateMePlugin
 

@@ -1,6 +1,5 @@
 #include "framework/services/rateme/rate_me_offer.h"
 
-
 #include "engine/assets/registry.h"
 #include "engine/core/log.h"
 #include "engine/device/device.h"
@@ -27,20 +26,24 @@ void RataMeBaseOffer::AddRateMeInfoToHiddenMenu(std::string& builder) {
     std::string summary = "is <b>not defined!</b>";
     for (const auto& entry : Registry::Current().Contributions<InitializeSceneOfferAttribute>()) {
         Guarded([&] {
-            if (const auto offer = std::dynamic_pointer_cast<RataMeBaseOffer>(entry.create())) summary = Summary(*offer);
+            if (const auto offer = std::dynamic_pointer_cast<RataMeBaseOffer>(entry.create()))
+                summary = Summary(*offer);
         });
     }
     builder += "Rate Me " + summary + "\n";
 }
 
-bool RataMeBaseOffer::IsEmpty() { return !Device::IsMobile() || SceneOfferBase::IsEmpty(); }
+bool RataMeBaseOffer::IsEmpty() {
+    return !Device::IsMobile() || SceneOfferBase::IsEmpty();
+}
 
 bool RataMeBaseOffer::CanBeShown(const std::string& current_scene) {
     if (!RateMeModule::IsValidEvaluation()) {
         Log::Warning("Rate me dialogue display limits exceeded. Clear Player prefs to reset limits.");
         return false;
     }
-    return SceneOfferBase::CanBeShown(current_scene) && ExtraConditions(current_scene, target_scene()) && IsCanBeShown(current_scene);
+    return SceneOfferBase::CanBeShown(current_scene) && ExtraConditions(current_scene, target_scene()) &&
+           IsCanBeShown(current_scene);
 }
 
 OfferReply RataMeBaseOffer::OnShow(const std::string& current_scene) {

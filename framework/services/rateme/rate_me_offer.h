@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "framework/services/scenes/scene_offer.h"
 
 namespace dollhouse {
@@ -22,7 +21,9 @@ public:
 
 protected:
     /// Older hooks; a new subclass overrides CanBeShown and OnShow.
-    virtual bool ExtraConditions(const std::string& /*current_scene*/, const std::string& /*target_scene*/) { return true; }
+    virtual bool ExtraConditions(const std::string& /*current_scene*/, const std::string& /*target_scene*/) {
+        return true;
+    }
     virtual void OnShowDialog(const std::string& /*current_scene*/, const std::string& /*target_scene*/) {}
     virtual bool IsCanBeShown(const std::string& /*current_scene*/) { return true; }
 

@@ -9,9 +9,13 @@ namespace dollhouse {
 
 void RegisterRateMe(Registry& registry) {
     using namespace RateMePlugin;
-    registry.Add<PanelScript>("PanelScript").Add<StarScript>("StarScript").Add<RateButtonScript>("RateButtonScript")
-        .Add<CloseButton>("CloseButton").Add<TextScript>("TextScript")
-        .Contribute(HiddenMenuExtensionAttribute::BuildInfo("RataMeBaseOffer.AddRateMeInfoToHiddenMenu", RataMeBaseOffer::AddRateMeInfoToHiddenMenu));
+    registry.Add<PanelScript>("PanelScript")
+        .Add<StarScript>("StarScript")
+        .Add<RateButtonScript>("RateButtonScript")
+        .Add<CloseButton>("CloseButton")
+        .Add<TextScript>("TextScript")
+        .Contribute(HiddenMenuExtensionAttribute::BuildInfo("RataMeBaseOffer.AddRateMeInfoToHiddenMenu",
+                                                            RataMeBaseOffer::AddRateMeInfoToHiddenMenu));
 }
 
 }  // namespace dollhouse

@@ -1,6 +1,5 @@
 #include "framework/services/store/account_info.h"
 
-
 #include "engine/core/log.h"
 #include "engine/core/text_cuts.h"
 #include "framework/services/store/application_info.h"
@@ -40,8 +39,9 @@ std::string AndroidAccountPath(std::string_view id) {
 
 std::shared_ptr<HttpRequest> AccountInfo::LoadMostImportantApp(const std::string& accountID) const {
     const bool android = platform == Platform::Android;
-    const std::string url = android ? StorePages::Address(StorePages::AndroidRoot(), "/" + AndroidAccountPath(accountID) + "&hl=en")
-                                    : StorePages::Address(StorePages::IosRoot(), "/us/developer/id" + PercentEncode(accountID));
+    const std::string url =
+        android ? StorePages::Address(StorePages::AndroidRoot(), "/" + AndroidAccountPath(accountID) + "&hl=en")
+                : StorePages::Address(StorePages::IosRoot(), "/us/developer/id" + PercentEncode(accountID));
     return StorePages::Get(url, [android, tell = result](const HttpRequest& request) {
         std::string appId;
         try {

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "engine/core/event.h"
 #include "engine/device/device.h"
 #include "framework/services/store/store_pages.h"

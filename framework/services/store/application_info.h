@@ -27,7 +27,8 @@ struct ApplicationInfo {
     static std::shared_ptr<ApplicationInfo> GetCurrentFromResources(Platform platform);
     static void SetCurrent(std::shared_ptr<ApplicationInfo> info);
     /// Refreshes the current record from the store when it is two days old, and answers the request, if there is one.
-    static std::shared_ptr<HttpRequest> UpdateCurrent(const Handler<std::shared_ptr<ApplicationInfo>>& result, bool force);
+    static std::shared_ptr<HttpRequest> UpdateCurrent(const Handler<std::shared_ptr<ApplicationInfo>>& result,
+                                                      bool force);
     static std::string CachePath();
 
     const std::string& name() const { return trackName; }

@@ -1,6 +1,5 @@
 #include "framework/services/store/application_info_loader.h"
 
-
 #include "engine/core/log.h"
 #include "engine/core/run_local.h"
 #include "engine/core/text_cuts.h"
@@ -38,7 +37,8 @@ void ReadDetails(Cursor& cursor, ApplicationInfo& record) {
         cursor.Expect(">");
         record.trackName = Utils::UnencodeHtml(cursor.Until("<"));
     }
-    if (cursor.Skip("href=\"/store/apps/dev")) record.artistId = ApplicationInfo::androidAccountIdPrefix + cursor.Until("\"");
+    if (cursor.Skip("href=\"/store/apps/dev"))
+        record.artistId = ApplicationInfo::androidAccountIdPrefix + cursor.Until("\"");
     if (Cursor ahead = cursor; ahead.Skip("data-screenshot-item-index=") && ahead.Skip("srcset=\"")) {
         cursor = ahead;
         const std::string sources = cursor.Until("\"");
@@ -60,7 +60,8 @@ void FinishRefresh(const Record& record) {
     ApplicationInfo::SetCurrent(record);
     Utils::SetCurrentTimeToPref(ApplicationInfo::updateTimeStampPref);
     Catching("Save Curren Application info to cache", [&] {
-        if (!Files::Replace(ApplicationInfo::CachePath(), record->ToJson())) throw std::runtime_error("cannot write the file");
+        if (!Files::Replace(ApplicationInfo::CachePath(), record->ToJson()))
+            throw std::runtime_error("cannot write the file");
     });
 }
 
@@ -80,8 +81,9 @@ std::shared_ptr<HttpRequest> ApplicationInfo::UpdateCurrent(const Handler<Record
     loader->info = std::make_shared<ApplicationInfo>();
     loader->info->bundleId = id;
     loader->onLoaded.Add(&FinishRefresh);
-    return loader->LoadAppInfo(Device::GetPlatform() == Platform::Android ? loader->GetAndroidAppInfoURL(id, Language::English)
-                                                                          : loader->GetiOSAppInfoURL(id, Language::English));
+    return loader->LoadAppInfo(Device::GetPlatform() == Platform::Android
+                                   ? loader->GetAndroidAppInfoURL(id, Language::English)
+                                   : loader->GetiOSAppInfoURL(id, Language::English));
 }
 
 std::string ApplicationInfoLoader::GetLanguageISO2(Language language, Platform store) {
@@ -91,27 +93,34 @@ std::string ApplicationInfoLoader::GetLanguageISO2(Language language, Platform s
         const char* ios;
     };
     using enum Language;
-    static constexpr Codes table[] = {
-        {Arabic, "ar", "bh"}, {Chinese, "zh", "hk"}, {Czech, "cs", "cz"}, {Danish, "da", "dk"}, {Greek, "el", "gr"},
-        {Japanese, "ja", "jp"}, {Korean, "ko", "kr"}, {Swedish, "sv", "se"}, {Dutch, "nl", "nl"}, {Finnish, "fi", "fi"},
-        {French, "fr", "fr"}, {German, "de", "de"}, {Italian, "it", "it"}, {Norwegian, "no", "no"}, {Polish, "pl", "pl"},
-        {Portuguese, "pt", "pt"}, {Romanian, "ro", "ro"}, {Russian, "ru", "ru"}, {Spanish, "es", "es"}, {Thai, "th", "th"},
-        {Turkish, "tr", "tr"}};
+    static constexpr Codes table[] = {{Arabic, "ar", "bh"},     {Chinese, "zh", "hk"},   {Czech, "cs", "cz"},
+                                      {Danish, "da", "dk"},     {Greek, "el", "gr"},     {Japanese, "ja", "jp"},
+                                      {Korean, "ko", "kr"},     {Swedish, "sv", "se"},   {Dutch, "nl", "nl"},
+                                      {Finnish, "fi", "fi"},    {French, "fr", "fr"},    {German, "de", "de"},
+                                      {Italian, "it", "it"},    {Norwegian, "no", "no"}, {Polish, "pl", "pl"},
+                                      {Portuguese, "pt", "pt"}, {Romanian, "ro", "ro"},  {Russian, "ru", "ru"},
+                                      {Spanish, "es", "es"},    {Thai, "th", "th"},      {Turkish, "tr", "tr"}};
     const auto found = std::ranges::find(table, language, &Codes::language);
     const Codes codes = found == std::end(table) ? Codes{English, "en", "us"} : *found;
     return store == Platform::Android ? codes.android : codes.ios;
 }
 
 std::string ApplicationInfoLoader::GetAndroidAppInfoURL(const std::string& appId, Language language) {
-    return StorePages::Address(StorePages::AndroidRoot(), "/store/apps/details?id=" + PercentEncode(appId) + "&hl=" + GetLanguageISO2(language, Platform::Android));
+    return StorePages::Address(StorePages::AndroidRoot(), "/store/apps/details?id=" + PercentEncode(appId) +
+                                                              "&hl=" + GetLanguageISO2(language, Platform::Android));
 }
 
-std::string ApplicationInfoLoader::GetiOSAppInfoURL(const std::string& appId, Language language) { return LookupURL("bundleId", appId, language); }
+std::string ApplicationInfoLoader::GetiOSAppInfoURL(const std::string& appId, Language language) {
+    return LookupURL("bundleId", appId, language);
+}
 
-std::string ApplicationInfoLoader::GetiOSAppInfoURLByiTunesId(const std::string& iTunesId, Language language) { return LookupURL("id", iTunesId, language); }
+std::string ApplicationInfoLoader::GetiOSAppInfoURLByiTunesId(const std::string& iTunesId, Language language) {
+    return LookupURL("id", iTunesId, language);
+}
 
 std::shared_ptr<HttpRequest> ApplicationInfoLoader::LoadAppInfo(const std::string& url) {
-    return operation = StorePages::Get(url, std::bind_front(&ApplicationInfoLoader::OnAppPageLoaded, shared_from_this()));
+    return operation =
+               StorePages::Get(url, std::bind_front(&ApplicationInfoLoader::OnAppPageLoaded, shared_from_this()));
 }
 
 void ApplicationInfoLoader::OnAppPageLoaded(const HttpRequest& request) {
@@ -121,7 +130,8 @@ void ApplicationInfoLoader::OnAppPageLoaded(const HttpRequest& request) {
         if (request.Body().empty()) {
             Log::Error("Application info loaded empty data");
         } else {
-            loaded = info = platform == Platform::Android ? ParseAndroidPage(request.Body()) : ParseiOSPage(request.Body());
+            loaded = info =
+                platform == Platform::Android ? ParseAndroidPage(request.Body()) : ParseiOSPage(request.Body());
         }
     } catch (const std::exception& e) {
         Log::Warning(std::string("Load Application Page error:") + e.what());

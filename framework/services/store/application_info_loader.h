@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "engine/core/event.h"
 #include "framework/core/language.h"
 #include "framework/services/store/application_info.h"

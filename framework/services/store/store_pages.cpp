@@ -1,6 +1,5 @@
 #include "framework/services/store/store_pages.h"
 
-
 #include "engine/core/text_cuts.h"
 #include "engine/device/device.h"
 #include "framework/core/coroutine_handler.h"
@@ -10,7 +9,8 @@ namespace dollhouse {
 namespace StorePages {
 namespace {
 
-constexpr const char* UserAgent = "Mozilla/5.0 (Windows; U; WindowsNT 5.1; en-US; rv1.8.1.6) Gecko/20070725 Firefox/2.0.0.6";
+constexpr const char* UserAgent =
+    "Mozilla/5.0 (Windows; U; WindowsNT 5.1; en-US; rv1.8.1.6) Gecko/20070725 Firefox/2.0.0.6";
 constexpr std::size_t MaxPageBytes = 8 << 20;
 
 Routine Await(std::shared_ptr<HttpRequest> request, std::function<void(const HttpRequest&)> done) {
@@ -19,17 +19,27 @@ Routine Await(std::shared_ptr<HttpRequest> request, std::function<void(const Htt
     done(*request);
 }
 
-std::runtime_error CutOff(std::string_view marker) { return std::runtime_error("the page ends before " + std::string(marker)); }
+std::runtime_error CutOff(std::string_view marker) {
+    return std::runtime_error("the page ends before " + std::string(marker));
+}
 
 }  // namespace
 
-std::string AndroidRoot() { return Device::Setting("android_store_url").AsString(); }
+std::string AndroidRoot() {
+    return Device::Setting("android_store_url").AsString();
+}
 
-std::string IosRoot() { return Device::Setting("ios_store_url").AsString(); }
+std::string IosRoot() {
+    return Device::Setting("ios_store_url").AsString();
+}
 
-std::string IosLookupRoot() { return Device::Setting("ios_lookup_url").AsString(); }
+std::string IosLookupRoot() {
+    return Device::Setting("ios_lookup_url").AsString();
+}
 
-std::string Address(const std::string& root, const std::string& path) { return root.empty() ? "" : root + path; }
+std::string Address(const std::string& root, const std::string& path) {
+    return root.empty() ? "" : root + path;
+}
 
 std::shared_ptr<HttpRequest> Get(const std::string& url, std::function<void(const HttpRequest&)> done) {
     HttpOptions options;

@@ -1,5 +1,5 @@
-#include "framework/services/native/in_app_review.h"
 #include "framework/services/testers/hidden_window.h"
+#include "framework/services/native/in_app_review.h"
 
 #include <fmt/format.h>
 #include <algorithm>

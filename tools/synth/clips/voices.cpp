@@ -50,7 +50,8 @@ void AddVoices(Catalogue& clips) {
 
     // The fox's babble needs no translation.
     for (const std::string language : {"English", "Russian"}) {
-        clips.Add("RateMeModuleRes/rateme_" + language, std::bind_front(Speak, cast.front().adult, cast.front().call, phrases.at("question")));
+        clips.Add("RateMeModuleRes/rateme_" + language,
+                  std::bind_front(Speak, cast.front().adult, cast.front().call, phrases.at("question")));
     }
     for (const Species& species : cast) {
         for (const auto& [age, voice] : {std::pair{"adult", species.adult}, {"kid", KidOf(species.adult)}}) {
