@@ -4,6 +4,7 @@
 #include "game/widgets/auto_scroll.h"
 #include "game/widgets/button_effects.h"
 #include "game/widgets/displays.h"
+#include "game/widgets/icon_grid.h"
 #include "game/widgets/localized_texts.h"
 #include "game/widgets/motions.h"
 #include "game/widgets/panel_showers.h"
@@ -24,6 +25,7 @@ void RegisterWidgets(Registry& registry) {
     registry.Add<ExplosiveText>("ExplosiveText");
     registry.Add<UI::LocalizedTextSwitcher>("LocalizedTextSwitcher");
     registry.Add<UI::MultipleKeyLocalizedText>("MultipleKeyLocalizedText");
+    registry.Add<IconGrid>("IconGrid");
     registry.Add<UI::Shake>("Shake");
     registry.Add<UniFader>("UniFader");
     registry.Add<SimpleSceneObjectTweener>("SimpleSceneObjectTweener");

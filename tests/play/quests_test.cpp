@@ -10,10 +10,12 @@
 #include "engine/ui/image.h"
 #include "game/panel/character_panel.h"
 #include "game/panel/character_slots.h"
+#include "game/quests/bonus_panel.h"
 #include "game/quests/dialog_handler.h"
 #include "game/quests/quest.h"
 #include "game/quests/quest_reset.h"
 #include "tests/play/play_test.h"
+#include "world/bonus/bonus_box.h"
 #include "world/bonus/bonus_files.h"
 #include "world/bonus/bonus_row.h"
 #include "world/characters/hands.h"
@@ -332,7 +334,7 @@ TEST_F(QuestTest, TheBonusBoxKeepsAThingUntilItsIconIsDraggedOut) {
     Launch(Floor);
     game->Tap(Reach(SceneObject::Find("BonusBox")));
     game->Wait(1);
-    const auto icon = SceneObject::Find("Floor/Quests/Screens/BonusPanel/BonusIcon");
+    const auto icon = SceneObject::Find("Floor/Quests/Screens/BonusPanel/Icons/BonusIcon");
     game->Drag(Driver::Flip(Vec2(icon->GetTransform()->Position())), {200, 500});
     game->Wait(2);
     ASSERT_THAT(ItemsNamed("keys"), SizeIs(1));
@@ -340,6 +342,40 @@ TEST_F(QuestTest, TheBonusBoxKeepsAThingUntilItsIconIsDraggedOut) {
     EXPECT_EQ(holder->Name(), "bread_basket");
     EXPECT_EQ(HolderOf(holder->PropsData())->Name(), "Ground");
     EXPECT_FALSE(Control("close-bonus-panel"));
+}
+
+TEST_F(QuestTest, EveryIconOfAFullBonusBoxIsOnTheScreen) {
+    const auto box = QvPropsContainerBonusBox::Instance();
+    const std::int64_t teapot = ItemsNamed("teapot").at(0)->PropsTypeID();
+    for (int i = 0; i < 40; ++i) box->ContainObject(QvScenePropsController::Instance()->CreateOrGetInstance(teapot));
+    game->Wait(2);
+    game->Tap(Reach(SceneObject::Find("BonusBox")));
+    game->Wait(1);
+    const auto icons = FindComponents<BonusUiElement>();
+    EXPECT_THAT(icons, SizeIs(40));
+    for (const auto& icon : icons)
+        EXPECT_TRUE((Rect{100, 100, 1080, 520}.Contains(Vec2(icon->GetTransform()->Position()))));
+    EXPECT_TRUE(Control("close-bonus-panel"));
+
+    game->Tap(Reach(Summon("fox_kid", {-8, -4.2f})->GetObject()));
+    game->Wait(1);
+    EXPECT_FALSE(Control("close-bonus-panel")) << "the dialog takes its place";
+}
+
+TEST_F(QuestTest, TheFirstKeptObjectOutlivesItsFloorAndItemListsReadBack) {
+    const auto kept = SceneObject::Create("Kept")->AddComponent<DontDestroy>();
+    const auto second = SceneObject::Create("Second")->AddComponent<DontDestroy>();
+    Visit("TestFloor");
+    ASSERT_TRUE(kept);
+    EXPECT_FALSE(second);
+
+    const auto lists = kept->GetObject()->AddComponent<SaveAndLoadManager>();
+    lists->dataFolder = Files::PersistentFolder();
+    const QuestItemList items = Resources::Load<QuestItemDatabase>(Floor)->GetQuestions();
+    lists->SaveQuestItem({items.at(0), items.at(1)}, "QuestItem.txt");
+    std::vector<std::int64_t> ids;
+    lists->LoadQuestItems(ids);
+    EXPECT_THAT(ids, ElementsAre(items[0]->id, items[1]->id));
 }
 
 TEST_F(QuestTest, ASpotStaysClosedForAMinuteUnlessTheClockWentFarBack) {
