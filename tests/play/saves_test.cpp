@@ -110,6 +110,13 @@ TEST_F(SavesTest, AnOutfitEmptiedInAHandStaysInTheHand) {
     EXPECT_EQ(Take().at(id).container, hand);
 }
 
+TEST_F(SavesTest, ACharacterWhoseSeatWasNotSavedFallsToAPlace) {
+    const CharactersFile seated{{CharacterRecord{100, "TestFloor", {-15, 1, 0}}}};
+    folder.Write("data/files/QvCharactersMain.qv1", seated.Encode());
+    Launch("TestFloor");
+    EXPECT_TRUE(Take().at(100).container);
+}
+
 TEST_F(SavesTest, TheLiftTakesThingsAndCharactersWithAllTheyCarryToAnotherFloor) {
     Launch("TestFloor");
     Spawn("fruit/pear", {15, -2});

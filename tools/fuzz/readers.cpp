@@ -13,7 +13,7 @@
 #include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
 #include "framework/services/localization/localization_text.h"
-#include "framework/services/store/application_info.h"
+#include "framework/services/store/application_info_loader.h"
 #include "game/quests/quest_store.h"
 #include "world/bonus/bonus_files.h"
 #include "world/saves/records.h"
@@ -72,16 +72,22 @@ void ReadTexts(std::string_view bytes) {
 }
 
 void ReadStore(std::string_view bytes) {
-    const auto rewritten = [](std::string_view text) {
-        return ApplicationInfo::FromData(DataNode::Parse(text, "record")).ToJson();
+    const Application run = BareRun();
+    const auto record = [](std::string_view text) {
+        return std::make_shared<ApplicationInfo>(ApplicationInfo::FromData(DataNode::Parse(text, "record")));
     };
-    std::string written;
-    try {
-        written = rewritten(bytes);
-    } catch (const DataError&) {
-        return;
+    const auto androidPage = [](std::string_view page) {
+        return ApplicationInfoLoader(Platform::Android, {}).ParseAndroidPage(page);
+    };
+    using Parser = ApplicationInfoLoader::Record (*)(std::string_view);
+    for (const Parser parse : {+record, +androidPage, &ApplicationInfoLoader::ParseiOSPage}) {
+        ApplicationInfoLoader::Record info;
+        try {
+            info = parse(bytes);
+        } catch (const std::runtime_error&) {
+        }
+        if (info) Require(record(info->ToJson())->ToJson() == info->ToJson());
     }
-    Require(rewritten(written) == written);
 }
 
 void ReadBundles(std::string_view bytes) {

@@ -4,6 +4,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene_manager.h"
+#include "world/props/collision_controller.h"
 #include "world/props/sounds.h"
 #include "world/saves/item_serializers.h"
 
@@ -17,6 +18,14 @@ constexpr const char* MissingLinks[] = {"No character serializer", "No scene ser
 constinit RunLocal<Event<>> onStartGame;
 /// Seconds of play on any floor since the launch.
 constinit RunLocal<float> LastSaveInterval;
+
+/// A crash between two of a save's files can leave a thing that no container claims; it falls like any other.
+void DropLooseProps() {
+    for (const Ref<QvPropsData>& thing : FindComponents<QvPropsData>()) {
+        const bool loose = thing && thing->propsCollisionController && !thing->GetTransform()->Parent();
+        if (loose) thing->Release(thing, &EmptyArgs);
+    }
+}
 
 }  // namespace
 
@@ -73,6 +82,7 @@ void QvSceneInitializer::StartToLoad(std::size_t link) {
 }
 
 void QvSceneInitializer::OnSceneInitializeCompleteTrigger() {
+    DropLooseProps();
     _stage = Stage::Playing;
     QvPropsSoundPlayer::Instance()->SetHushed(false);
     Resources::FreeUnused();
