@@ -134,6 +134,8 @@ void Ledger::Enter(Ref<QvSceneInitializer> floor) {
             if (_visited.contains(scene)) Fault(id, entry, "has come with the load");
         } else if (!stores.contains(saved->second.store)) {
             Fault(id, entry, "is here and also in " + saved->second.store);
+        } else if (IsGrabbed(thing)) {
+            // A quick finger can take it in the last frames of the load.
         } else if (const std::string now = SituationOf(thing, holders); now != saved->second.situation) {
             Fault(id, entry, fmt::format("was saved {} and came back {}", saved->second.situation, now));
         } else if (saved->second.store == scene && Distance(PositionOf(thing), saved->second.position) > Creep) {

@@ -4,9 +4,9 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene_manager.h"
-#include "world/props/collision_controller.h"
 #include "world/props/sounds.h"
 #include "world/saves/item_serializers.h"
+#include "world/touch/props_adaptor.h"
 
 namespace dollhouse {
 namespace {
@@ -22,8 +22,8 @@ constinit RunLocal<float> LastSaveInterval;
 /// A crash between two of a save's files can leave a thing that no container claims; it falls like any other.
 void DropLooseProps() {
     for (const Ref<QvPropsData>& thing : FindComponents<QvPropsData>()) {
-        const bool loose = thing && thing->propsCollisionController && !thing->GetTransform()->Parent();
-        if (loose) thing->Release(thing, &EmptyArgs);
+        const auto adaptor = thing ? thing->GetComponent<OrlPropsAdaptor>() : nullptr;
+        if (adaptor && !adaptor->IsGrabbed() && !thing->GetTransform()->Parent()) thing->Release(thing, &EmptyArgs);
     }
 }
 
