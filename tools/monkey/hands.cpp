@@ -30,7 +30,7 @@ Rect OnScreen(const Collider2D& collider) {
 
 /// Pressed as often as the others, these would leave little time for play on a floor.
 bool Interrupts(const UiControl& control) {
-    return control.name == "home" || control.name == "photo" || control.name == "record" ||
+    return control.name == "home" || control.name == "pause" || control.name == "photo" || control.name == "record" ||
            control.name.starts_with("to-");
 }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/core/time.h"
 #include "engine/storage/files.h"
 #include "game/panel/character_slots.h"
 #include "world/bonus/bonus_row.h"
@@ -193,7 +194,8 @@ void Ledger::Close() {
 }
 
 void Ledger::AuditAtRest() {
-    if (!_floor) return;
+    // The pause panel stops things in mid-air.
+    if (!_floor || Time::Scale() == 0) return;
     const auto holders = Holders();
     for (const Ref<QvPropsData>& thing : Things()) {
         const std::int64_t id = thing->PropsID();
