@@ -3,6 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/device/device.h"
 #include "framework/core/service_container.h"
+#include "framework/core/ui/warning_panel.h"
 #include "framework/services/testers/test_helper.h"
 #include "tests/play/play_test.h"
 
@@ -66,6 +67,23 @@ TEST_F(Testers, TheRightCodeOpensTheWindowAndItsOverlayOutlastsIt) {
     EXPECT_EQ(Device::Clipboard(), "-- broken\n\n");
     game->Tap({250, 380});
     EXPECT_EQ(Time::Scale(), 1.5f);
+}
+
+TEST_F(Testers, TheWindowShowsAdvertisementsAndAsksForAReview) {
+    OpenMenu(R"({"tester_access_code": "4711", "test_ads": true, "reachability": "wifi"})");
+    game->Wait(7);
+    Knock(6);
+    Enter("4711");
+    TapControl("Debug Ads");
+    for (const char* kind : {"Interstitial", "Rewarded"}) {
+        ASSERT_TRUE(game->WaitUntil([&] { return Control(kind).has_value(); })) << kind;
+        TapControl(kind);
+        ASSERT_TRUE(game->WaitUntil([] { return Control("close-ad").has_value(); })) << kind;
+        TapControl("close-ad");
+        game->Wait(1);
+    }
+    TapControl("Rate app");
+    EXPECT_TRUE(WarningPanel::IsShown());
 }
 
 }  // namespace
