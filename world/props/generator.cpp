@@ -19,7 +19,9 @@ void QvPropsGenerator::Awake() {
 }
 
 void QvPropsGenerator::GenerateProps(Ref<TransformGestureBase> gesture) {
-    if (!_lastCreatedProps) {
+    if (!gesture->HasTranslation()) return;
+    // Another finger may have taken the last one and let it go, into a bin even; it is not fetched back.
+    if (!_lastCreatedProps || !_lastCreatedProps->IsGrabbed()) {
         const auto item =
             _template ? QvScenePropsController::Instance()->CreateOrGetInstance(_template->PropsTypeID()) : nullptr;
         if (!item) return;
