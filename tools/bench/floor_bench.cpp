@@ -109,6 +109,7 @@ BENCHMARK(DraggingFrame)->Unit(benchmark::kMillisecond);
 void StillFloor(benchmark::State& state) {
     Floor floor;
     floor.game.Wait(30);
+    floor.game.Render(200);  // The pictures just out of sight are prepared, a few in each frame.
     std::vector<std::size_t> counts;
     for (auto _ : state) {
         const std::size_t before = AllocationCount();
