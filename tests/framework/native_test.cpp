@@ -37,6 +37,24 @@ TEST(Notifications, ARepeatingOneIsMarkedOnlyOnceScheduled) {
     EXPECT_TRUE(schedule());
 }
 
+TEST(Notifications, AFailedPlugInLeavesTheOldOnesToBeClearedNextRun) {
+    TestApp app(RegisterFramework);
+    std::vector<std::string> calls;
+    const auto plugIn = [&](JavaObject& type) {
+        type.Method("initNotification", [&](const JavaRef&, const std::string&) { calls.push_back("init"); })
+            .Method("cancelObsoleteNotifications", [&](const JavaRef&) { calls.push_back("obsolete"); });
+    };
+    AndroidBridge::Install("com.varuzazuzo.notification.Notification", plugIn);
+    NativeNotifications::CancelById(3);  // not among the plug-in's methods
+    NativeNotifications::Builder(1, "Lost", "Hello").DelaySeconds(10).Build();
+    EXPECT_TRUE(calls.empty());
+    app.Launch();
+    AndroidBridge::Install("com.varuzazuzo.notification.Notification", plugIn);
+    NativeNotifications::Builder(1, "Kept", "Hello").DelaySeconds(10).Build();
+    NativeNotifications::Builder(2, "Kept", "Hello").DelaySeconds(10).Build();
+    EXPECT_EQ(calls, (std::vector<std::string>{"obsolete", "init", "init"}));
+}
+
 TEST(Vibration, ReachesThePlugInOnlyWhileEnabled) {
     TestApp app(RegisterFramework);
     std::int64_t total = 0;

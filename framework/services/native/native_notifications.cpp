@@ -37,6 +37,8 @@ class AndroidNotification final : public INativeNotification {
     void CancelObsoleteNotifications() override { Call("cancelObsoleteNotifications"); }
 
     bool InitNotification(const Builder& builder) override {
+        // Once the plug-in has failed, the mark would promise a clean-up that never happened.
+        if (!valid_class) return false;
         if (Prefs::GetInt("ObsoleteNotifications") != 1) {
             Prefs::SetInt("ObsoleteNotifications", 1);
             CancelObsoleteNotifications();
