@@ -152,6 +152,13 @@ TEST_F(FrameworkCore, SmoothValueGoesThereAndBack) {
     app.Run(2);
     EXPECT_EQ(value, 0);
     EXPECT_EQ(said, "end");
+
+    // Without a duration there is no speed, yet every pass still ends.
+    CoroutineHandler::Start(
+        DoSmoothInstruction(0, 10, 0, [&](float now) { value = now; }).SetLoop(3, true).OnComplete(Say(" again")));
+    app.Run(0.1f);
+    EXPECT_EQ(value, 10);
+    EXPECT_EQ(said, "end again");
 }
 
 TEST_F(FrameworkCore, AnalyticsParsesMessagesAndLogsScreens) {
