@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/core/log.h"
+#include "engine/core/text_cuts.h"
 #include "engine/storage/files.h"
 #include "framework/core/catched_exception.h"
 #include "framework/services/store/application_info.h"
@@ -12,7 +13,6 @@ namespace dollhouse {
 namespace {
 
 constexpr const char* AndroidStoreUrl = "market://details?id=";
-constexpr const char* ShortLinkUrl = "https://link.dollhouse.example/?link=";
 
 std::string Optional(const char* key, const std::string& value) {
     return value.empty() ? "" : key + value;
@@ -44,9 +44,15 @@ std::string ConstSettings::GetUTMLink(const std::string& app_alias, const std::s
         return market + "&referrer=utm_source%3D" + utm_source + Optional("%26utm_medium%3D", utm_medium) +
                Optional("%26utm_campaign%3D", utm_campaign);
     }
-    const std::string app = bundleName.empty() ? "" : "&ibi=" + bundleName + "&isi=" + app_alias;
-    return ShortLinkUrl + market + app + "&utm_source=" + utm_source + Optional("&utm_medium=", utm_medium) +
-           Optional("&utm_campaign=", utm_campaign) + "&efr=1";
+    if (Device::GetPlatform() != Platform::iOS) return market;
+    // The short links are the link service's, on a host of the application's own; without the service the store's
+    // page is the link.
+    const std::string domain = Device::Setting("deep_link_domain").AsString();
+    if (domain.empty()) return market;
+    const std::string id = PercentEncode(app_alias);
+    const std::string app = bundleName.empty() ? "" : "&ibi=" + PercentEncode(bundleName) + "&isi=" + id;
+    return "https://app" + id + "." + domain + "/?link=" + market + app + "&utm_source=" + utm_source +
+           Optional("&utm_medium=", utm_medium) + Optional("&utm_campaign=", utm_campaign) + "&efr=1";
 }
 
 std::string ConstSettings::GetApplicationMarketURL() {

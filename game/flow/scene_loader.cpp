@@ -1,8 +1,7 @@
 #include "game/flow/scene_loader.h"
 
-#include <strings.h>
-
 #include "engine/scene/scene_manager.h"
+#include "framework/core/utils.h"
 #include "framework/services/ads/ads_manager.h"
 
 namespace dollhouse {
@@ -44,17 +43,11 @@ EnumNames<Scenes> NamesOf(Scenes) {
 }
 
 std::string SceneName(Scenes scene) {
-    for (const auto& [name, value] : NamesOf(scene)) {
-        if (value == scene) return std::string(name);
-    }
-    return std::to_string(static_cast<int>(scene));
+    return EnumText(scene);
 }
 
 Scenes SceneNamed(std::string_view name) {
-    for (const auto& [known, value] : NamesOf(Scenes())) {
-        if (known.size() == name.size() && strncasecmp(known.data(), name.data(), name.size()) == 0) return value;
-    }
-    return Scenes::None;
+    return Utils::ToEnum(name, Scenes::None);
 }
 
 SceneLoader::Transition SceneLoader::SimulateTransition(Action on_screen_obscured, bool show_ads,

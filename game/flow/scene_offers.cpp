@@ -1,5 +1,6 @@
 #include "game/flow/scene_offers.h"
 
+#include "framework/core/utils.h"
 #include "framework/core/vyr_settings.h"
 #include "framework/services/ads/ads_manager.h"
 #include "game/flow/scene_loader.h"
@@ -13,7 +14,7 @@ constexpr int ChangesBeforeRating = 2;
 
 SceneNames Names(std::initializer_list<Scenes> scenes) {
     SceneNames names;
-    for (Scenes scene : scenes) names.insert(SceneName(scene));
+    for (Scenes scene : scenes) Utils::Add(names, scene);
     return names;
 }
 

@@ -152,6 +152,13 @@ TEST_F(FrameworkCore, SmoothValueGoesThereAndBack) {
     app.Run(2);
     EXPECT_EQ(value, 0);
     EXPECT_EQ(said, "end");
+
+    // Without a duration there is no speed, yet every pass still ends.
+    CoroutineHandler::Start(
+        DoSmoothInstruction(0, 10, 0, [&](float now) { value = now; }).SetLoop(3, true).OnComplete(Say(" again")));
+    app.Run(0.1f);
+    EXPECT_EQ(value, 10);
+    EXPECT_EQ(said, "end again");
 }
 
 TEST_F(FrameworkCore, AnalyticsParsesMessagesAndLogsScreens) {
@@ -223,11 +230,17 @@ TEST_F(FrameworkCore, StoreLinkUsesTheCachedRecordOrElseTheShippedOne) {
     app.Launch();
     EXPECT_EQ(ConstSettings::GetApplicationAlias(), "12");
     EXPECT_TRUE(app.Logged("Read AppStore Info from Cache"));
+    // Without a link service there is no short link to make.
+    EXPECT_EQ(ConstSettings::GetApplicationMarketURL(), std::string(ConstSettings::appleStoreUrl) + "12");
 
     ApplicationInfo::GetCurrent()->trackId = "34";
     Files::Replace(ApplicationInfo::CachePath(), ApplicationInfo::GetCurrent()->ToJson());
+    app.WriteDevice(R"({"platform": "iOS", "deep_link_domain": "links.test"})");
     app.Launch();
     EXPECT_EQ(ConstSettings::GetApplicationAlias(), "34");
+    EXPECT_EQ(ConstSettings::GetApplicationMarketURL(),
+              "https://app34.links.test/?link=" + std::string(ConstSettings::appleStoreUrl) +
+                  "34&ibi=34&isi=34&utm_source=OpenSelf&utm_medium=vyr_referral&efr=1");
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "world/characters/character_data.h"
 
 #include "engine/assets/class.h"
-#include "engine/core/random.h"
 #include "engine/physics/collider.h"
+#include "framework/core/utils.h"
 #include "world/characters/dress_slot.h"
 #include "world/characters/hands.h"
 #include "world/characters/head.h"
@@ -117,9 +117,8 @@ void QvCharacterData::SetSeatRight() {
 const Clips& QvCharacterData::GetDialogSound() {
     Clips left = _characterSoundEffector ? _characterSoundEffector->dialogSound : Clips();
     for (int i = 0; i < DialogClips && !left.empty(); ++i) {
-        const auto picked = left.begin() + Random::Range(0, static_cast<int>(left.size()));
-        _dialogSound.push_back(*picked);
-        left.erase(picked);
+        _dialogSound.push_back(Utils::GetRandomElement(left));
+        left.erase(std::ranges::find(left, _dialogSound.back()));
     }
     return _dialogSound;
 }
