@@ -19,6 +19,7 @@ void BundleBehaviour::Awake() {
     if (IsAllowed()) {
         Init();
     } else {
+        Refuse();
         Destroy(this);
     }
 }
@@ -90,6 +91,10 @@ void ImageFromBundle::OnEnable() {
 
 void ImageFromBundle::OnDisable() {
     LocalizationManager::OnLanguageLoaded().Remove(this, &ImageFromBundle::Refresh);
+}
+
+void UpdateAssetBundlesButton::Refuse() {
+    GetObject()->SetActive(false);
 }
 
 void UpdateAssetBundlesButton::OnPointerClick(const PointerEventData&) {
