@@ -34,7 +34,8 @@ std::map<std::string, std::string> BuildBundles(Platform platform) {
 
     AssetBundleManifest manifest;
     for (const auto& [name, bytes] : files) manifest.bundles.emplace_back(name, Hash128::Parse(Md5Hex(bytes)).value());
-    files[PathInfo::GetPlatformFolderName(platform)] = AssetBundle::Pack({{"AssetBundleManifest.json", manifest.ToJson()}});
+    files[PathInfo::GetPlatformFolderName(platform)] =
+        AssetBundle::Pack({{"AssetBundleManifest.json", manifest.ToJson()}});
     return files;
 }
 
