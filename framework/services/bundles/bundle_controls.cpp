@@ -78,7 +78,8 @@ void ImageFromBundle::Describe(Class<ImageFromBundle>& type) {
 
 void ImageFromBundle::Refresh() {
     std::shared_ptr<Sprite> sprite;
-    if (BundlesManager::GetBundle(bundle).TryLoadAsset(sprite_name, sprite)) GetComponent<Image>()->SetSprite(sprite);
+    const Ref<Image> image = GetComponent<Image>();
+    if (image && BundlesManager::GetBundle(bundle).TryLoadAsset(sprite_name, sprite)) image->SetSprite(sprite);
 }
 
 void ImageFromBundle::OnEnable() {
