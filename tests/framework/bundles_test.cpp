@@ -82,6 +82,7 @@ TEST_F(Bundles, AFirstStartDownloadsTheLanguageAndASecondWorksOffline) {
     EXPECT_EQ(Asked("/AndroidBundles"), 1);
     EXPECT_EQ(Asked("english.locale"), 1);
     EXPECT_EQ(Asked("russian.locale"), 0);
+    EXPECT_EQ(BundlesManager::GetBundle(BundlesManager::localizedBundle).name(), "english.locale");
     const auto english = LocalizationManager::GetSound("greeting");
     ASSERT_TRUE(english);
     EXPECT_TRUE(LocalizationManager::GetSound("button"));
@@ -129,6 +130,16 @@ TEST_F(Bundles, TheAlternativeServerTakesOverForTheRestOfTheRun) {
     EXPECT_TRUE(app.Logged("Change server from: "));
     EXPECT_EQ(Asked("/spare/AndroidBundles/3/english.locale"), 1);
     EXPECT_EQ(Asked("/main/AndroidBundles/3/english.locale"), 0);
+    EXPECT_TRUE(LocalizationManager::GetSound("greeting"));
+}
+
+TEST_F(Bundles, AnAlternativeServerWithoutHttpsIsNeverTaken) {
+    Publish();
+    server.Serve("/main/AndroidBundles/3/AndroidBundles", {.status = 500});
+    UseStorage(true, R"({"manifest_state": "CheckAll", "global_bundle_storage_alernativePath": "http://spare/"})");
+    ASSERT_TRUE(Start());
+    EXPECT_FALSE(app.Logged("Change server from: "));
+    EXPECT_EQ(Asked("/main/AndroidBundles/3/english.locale"), 1);
     EXPECT_TRUE(LocalizationManager::GetSound("greeting"));
 }
 

@@ -4,9 +4,12 @@
 #include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
 #include "framework/services/audio/audio_controller_base.h"
+#include "framework/services/bundles/localization_bundles.h"
+#include "framework/services/localization/lang_button.h"
 #include "framework/services/scenes/scene_loader_base.h"
 #include "game/gates/code_checkers.h"
 #include "tests/play/play_test.h"
+#include "tests/support/project_dirs.h"
 
 namespace dollhouse {
 namespace {
@@ -57,10 +60,36 @@ TEST_F(MenuTest, LanguageAndMuteChangeAtOnceAndSurviveARestart) {
     for (const char* control : {"settings", "sound", "quality-down", "language", "Russian"}) Press(control);
     for (const char* text : {"Настройки", "Кукольный дом", "Среднее", "Язык: Русский"})
         EXPECT_TRUE(Shows(text)) << text;
+    EXPECT_FALSE(Control("update-languages")) << "bundle storage ships switched off";
     OpenMenu();
     EXPECT_EQ(AudioListener::Volume(), 0);
     Press("settings");
     EXPECT_TRUE(Shows("Среднее"));
+}
+
+TEST_F(MenuTest, BundleStorageNeedsOnlyItsSwitchToServeTheSoundsAndFlags) {
+    const std::string shipped = Files::Read(SourceDir() + "/assets/settings/ProjectSettings.json").value();
+    const std::string off = R"("asset_bundle_storage_enabled": false)";
+    ASSERT_NE(shipped.find(off), std::string::npos);
+    folder.Write(
+        "assets/settings/ProjectSettings.json",
+        std::string(shipped).replace(shipped.find(off), off.size(), R"("asset_bundle_storage_enabled": true)"));
+    UseDevice(R"({"language": "English"})");
+    OpenMenu();
+    ASSERT_TRUE(LocalizationBundles::Current());
+    EXPECT_TRUE(LocalizationManager::GetSound("button"));
+
+    Press("settings");
+    Press("language");
+    Press("Russian");
+    ASSERT_TRUE(game->WaitUntil([] { return LocalizationManager::GetLanguage() == Language::Russian; }));
+    const auto flag = FindComponent<LangButton>()->GetComponent<Image>()->GetSprite();
+    ASSERT_TRUE(flag);
+    EXPECT_EQ(flag->Name(), "flag") << "the one in the Russian bundle";
+
+    Press("update-languages");
+    EXPECT_TRUE(game->WaitUntil([] { return Control("play").has_value() && !SceneLoaderBase::IsLoadingLevel(); }));
+    EXPECT_TRUE(LocalizationManager::GetSound("button"));
 }
 
 TEST_F(MenuTest, OnlyTheRightAnswerRemovesTheSaves) {

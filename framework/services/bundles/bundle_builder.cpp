@@ -11,28 +11,31 @@
 namespace dollhouse {
 namespace {
 
-std::string PackSounds(const std::string& folder) {
+AssetBundle::Entries Sounds(const std::string& folder) {
     AssetBundle::Entries entries;
     for (const std::string& path : LocalizationResources::ClipsIn(folder)) {
         entries[AssetBundle::NameIn(path) + ".ogg"] = Resources::ReadFile("sounds/" + path + ".ogg").value();
     }
-    return AssetBundle::Pack(entries);
+    return entries;
 }
 
 }  // namespace
 
-std::map<std::string, std::string> BuildBundles() {
+std::map<std::string, std::string> BuildBundles(Platform platform) {
     std::map<std::string, std::string> files;
     for (const Language language : VyrSettings::settings().available_languages) {
         const std::string name = EnumText(language);
-        files[ToLower(name) + ".locale"] =
-            PackSounds(std::string(LocalizationResources::multilanguage_path) + name + "/");
+        AssetBundle::Entries entries = Sounds(std::string(LocalizationResources::multilanguage_path) + name + "/");
+        // The menu's language button shows it, so a language that the game does not ship brings its own.
+        if (auto flag = Resources::ReadFile("art/flags/" + name + ".svg")) entries["flag.svg"] = std::move(*flag);
+        files[ToLower(name) + ".locale"] = AssetBundle::Pack(entries);
     }
-    files["nonlanguage.locale"] = PackSounds(std::string(LocalizationResources::nonlanguage_path));
+    files["nonlanguage.locale"] = AssetBundle::Pack(Sounds(std::string(LocalizationResources::nonlanguage_path)));
 
     AssetBundleManifest manifest;
     for (const auto& [name, bytes] : files) manifest.bundles.emplace_back(name, Hash128::Parse(Md5Hex(bytes)).value());
-    files[PathInfo::GetPlatformFolderName()] = AssetBundle::Pack({{"AssetBundleManifest.json", manifest.ToJson()}});
+    files[PathInfo::GetPlatformFolderName(platform)] =
+        AssetBundle::Pack({{"AssetBundleManifest.json", manifest.ToJson()}});
     return files;
 }
 

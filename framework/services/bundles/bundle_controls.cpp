@@ -19,6 +19,7 @@ void BundleBehaviour::Awake() {
     if (IsAllowed()) {
         Init();
     } else {
+        Refuse();
         Destroy(this);
     }
 }
@@ -77,7 +78,8 @@ void ImageFromBundle::Describe(Class<ImageFromBundle>& type) {
 
 void ImageFromBundle::Refresh() {
     std::shared_ptr<Sprite> sprite;
-    if (BundlesManager::GetBundle(bundle).TryLoadAsset(sprite_name, sprite)) GetComponent<Image>()->SetSprite(sprite);
+    const Ref<Image> image = GetComponent<Image>();
+    if (image && BundlesManager::GetBundle(bundle).TryLoadAsset(sprite_name, sprite)) image->SetSprite(sprite);
 }
 
 void ImageFromBundle::OnEnable() {
@@ -90,6 +92,10 @@ void ImageFromBundle::OnEnable() {
 
 void ImageFromBundle::OnDisable() {
     LocalizationManager::OnLanguageLoaded().Remove(this, &ImageFromBundle::Refresh);
+}
+
+void UpdateAssetBundlesButton::Refuse() {
+    GetObject()->SetActive(false);
 }
 
 void UpdateAssetBundlesButton::OnPointerClick(const PointerEventData&) {

@@ -15,6 +15,8 @@ class Text;
 class BundleBehaviour : public Component {
 protected:
     virtual void Init() {}
+    /// Called instead of Init, just before the component goes.
+    virtual void Refuse() {}
     /// False from waking until the component has gone.
     bool IsAllowed() const;
 
@@ -67,13 +69,15 @@ private:
     int bundle = 0;
 };
 
-/// Updates and reloads the bundles at its first tap.
+/// Updates and reloads the bundles at its first tap. While bundle storage is switched off it hides its object, which
+/// would be a button that does nothing.
 class UpdateAssetBundlesButton final : public BundleBehaviour, public IPointerClickHandler {
 public:
     void OnPointerClick(const PointerEventData& eventData) override;
 
 private:
     void Init() override { valid = true; }
+    void Refuse() override;
 
     bool valid = false;
 };

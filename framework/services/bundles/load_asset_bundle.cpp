@@ -40,9 +40,11 @@ bool IsOnline() {
     return Device::GetReachability() != Reachability::None;
 }
 
+/// Empty unless the settings name one that is reached over HTTPS.
 std::string AlternativeRoot() {
     const BundlesSettingsData* settings = BundlesManager::settings();
-    return settings ? settings->global_bundle_storage_alernativePath : "";
+    const std::string root = settings ? settings->global_bundle_storage_alernativePath : "";
+    return root.starts_with("https://") ? root : "";
 }
 
 void UseAlternativeServer() {

@@ -3,7 +3,6 @@
 #include "engine/assets/class.h"
 #include "engine/bundles/bundle_cache.h"
 #include "framework/core/const_settings.h"
-#include "framework/core/enum_text.h"
 #include "framework/core/vyr_debug.h"
 #include "framework/core/vyr_settings.h"
 #include "framework/services/bundles/bundles_manager.h"
@@ -37,8 +36,8 @@ void ManagedBundle::Describe(Class<ManagedBundle>& type) {
 }
 
 std::string ManagedBundle::name() const {
-    if (loader) return AssetBundle::NameIn(loader->identifier());
-    return localized ? EnumText(LocalizationManager::GetLanguage()) + path.postfix : AssetBundle::NameIn(path.postfix);
+    // As in the bundle's location, where the language is written in small letters.
+    return AssetBundle::NameIn(loader ? loader->identifier() : ToString());
 }
 
 std::string ManagedBundle::GetURL(Language lang) const {
