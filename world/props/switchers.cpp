@@ -20,23 +20,7 @@ Ref<Light2D> MakeLight(const Component& item, Vec2 pivot, float size, Color colo
 }  // namespace
 
 void QvPropsDataSwitcher::Describe(Class<QvPropsDataSwitcher>& type) {
-    using Self = QvPropsDataSwitcher;
-    type.Field("_isOn", &Self::_isOn)
-        .Field("OnEvent", &Self::OnEvent)
-        .Field("OffEvent", &Self::OffEvent)
-        .Operation("SetOn", &Self::SetOn)
-        .Operation("SetOff", &Self::SetOff)
-        .Operation("Switch", &Self::Switch)
-        .Operation("OnEventTrigger", &Self::OnEventTrigger)
-        .Operation("OffEventTrigger", &Self::OffEventTrigger);
-}
-
-void QvPropsDataSwitcher::SetOn() {
-    if (!std::exchange(_isOn, true)) OnEvent.Raise();
-}
-
-void QvPropsDataSwitcher::SetOff() {
-    if (std::exchange(_isOn, false)) OffEvent.Raise();
+    DescribeSwitch(type);
 }
 
 void QvPropsDataFireExt::Release(Ref<Object> sender, const EventArgs* args) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "world/props/on_off_switch.h"
 #include "world/props/props_data.h"
 
 namespace dollhouse {
@@ -10,26 +11,13 @@ class Light2D;
 class Sprite;
 
 /// An item that is on or off.
-class QvPropsDataSwitcher : public QvPropsData, public IPropsState {
+class QvPropsDataSwitcher : public QvPropsData, public IPropsState, public OnOffSwitch {
 public:
     static void Describe(Class<QvPropsDataSwitcher>& type);
-
-    bool IsOn() const { return _isOn; }
-    virtual void SetOn();
-    virtual void SetOff();
-    void Switch() { _isOn ? SetOff() : SetOn(); }
-    void OnEventTrigger() { OnEvent.Raise(); }
-    void OffEventTrigger() { OffEvent.Raise(); }
 
     int PropsState() const override { return _isOn; }
     /// Switches as a tap would, so that a restored item looks as it was left.
     void SetPropsState(int state) override { state != 0 ? SetOn() : SetOff(); }
-
-    Event<> OnEvent;
-    Event<> OffEvent;
-
-private:
-    bool _isOn = false;
 };
 
 /// Goes off whenever it is let go.
