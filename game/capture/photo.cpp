@@ -13,6 +13,8 @@ namespace {
 
 constexpr std::string_view CountKey = "CountPhoto";
 
+constinit RunLocal<JavaRef> activity;
+
 }  // namespace
 
 void PhotoCameraHandler::Describe(Class<PhotoCameraHandler>& type) {
@@ -21,7 +23,8 @@ void PhotoCameraHandler::Describe(Class<PhotoCameraHandler>& type) {
 }
 
 JavaRef PhotoCameraHandler::Activity() {
-    return AndroidBridge::CurrentActivity();
+    if (!*activity) *activity = AndroidBridge::CurrentActivity();
+    return *activity;
 }
 
 JavaRef PhotoCameraHandler::Texture2DToAndroidBitmap(std::string_view png) {
@@ -38,8 +41,14 @@ std::string PhotoCameraHandler::SaveImageToGallery(std::string_view png, const s
     return address.IsNull() ? "" : address.As<std::string>();
 }
 
+// The capture camera first starts with the first photo of the scene.
+void PhotoCameraHandler::Start() {
+    _countPhoto = Prefs::GetInt(CountKey);
+}
+
 void PhotoCameraHandler::TakeScreenshot(int width, int height) {
     _film = std::make_unique<RenderTexture>(width, height);
+    _takePhoto = true;
     GetObject()->SetActive(true);
 }
 
@@ -47,7 +56,7 @@ void PhotoCameraHandler::LateUpdate() {
     // Put away first, so that the next photo works whatever becomes of this one.
     const std::unique_ptr<RenderTexture> film = std::move(_film);
     GetObject()->SetActive(false);
-    if (!film) return;
+    if (!std::exchange(_takePhoto, false) || !film) return;
 
     // As much of the child's view as has the photo's shape.
     const Rect view = Camera::Main()->WorldBounds();
@@ -58,11 +67,10 @@ void PhotoCameraHandler::LateUpdate() {
     _camera->Render(film.get());
     const std::string png = film->ReadPixels().EncodePng();
 
-    const int count = Prefs::GetInt(CountKey);
-    const std::string number = std::to_string(count);
+    const std::string number = std::to_string(_countPhoto);
     if (Device::GetPlatform() == Platform::Android) SaveImageToGallery(png, "Screenshot", "screenshot" + number);
     if (!Files::Replace(Files::PersistentFolder() + "/Resources/Screenshot/Screenshot" + number + ".jpg", png)) return;
-    Prefs::SetInt(CountKey, count + 1);
+    Prefs::SetInt(CountKey, ++_countPhoto);
     Prefs::Save();
 }
 
@@ -77,7 +85,8 @@ void PhotoCameraController::Describe(Class<PhotoCameraController>& type) {
 }
 
 void PhotoCameraController::CreatePhoto() {
-    if (_audioSource->IsPlaying()) return;
+    if (!_audioSource->IsPlaying()) _isPhotoTaken = true;
+    if (!std::exchange(_isPhotoTaken, false)) return;
     _audioSource->Play();
     _fotoCamera->TakeScreenshot(_width, _height);
     OnPhotoTaken.Raise();

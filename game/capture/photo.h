@@ -21,16 +21,21 @@ public:
     static std::string SaveImageToGallery(std::string_view png, const std::string& title,
                                           const std::string& description);
     static JavaRef Texture2DToAndroidBitmap(std::string_view png);
+    /// Fetched once and kept.
     static JavaRef Activity();
 
     /// The photo is taken late in this frame, of what the main camera sees.
     void TakeScreenshot(int width, int height);
 
 private:
+    void Start() override;
     void LateUpdate() override;
 
     Ref<Camera> _camera;
     std::unique_ptr<RenderTexture> _film;
+    bool _takePhoto = false;
+    /// The number of the next photo.
+    int _countPhoto = 0;
 };
 
 /// The photo button. A press while the shutter still sounds is ignored.
@@ -48,6 +53,8 @@ private:
     Ref<AudioSource> _audioSource;
     int _width = 1536;
     int _height = 1024;
+    /// Cleared by a press and set again once the shutter has stopped sounding.
+    bool _isPhotoTaken = true;
 };
 
 }  // namespace dollhouse

@@ -33,10 +33,9 @@ void VideoRecorder_Mp4::Describe(Class<VideoRecorder_Mp4>& type) {
         .Operation("AskPermission", &VideoRecorder_Mp4::AskPermission);
 }
 
-// For each recording, since the window may have changed its shape.
-VideoFormat VideoRecorder_Mp4::SetResolution() const {
-    const int videoHeight = static_cast<int>(_resolution);
-    const auto videoWidth = static_cast<int>(std::nearbyint(Screen::Aspect() * static_cast<float>(videoHeight)));
+VideoFormat VideoRecorder_Mp4::SetResolution() {
+    videoHeight = static_cast<int>(_resolution);
+    videoWidth = static_cast<int>(std::nearbyint(Screen::Aspect() * static_cast<float>(videoHeight)));
     return {.width = videoWidth,
             .height = videoHeight,
             .sampleRate = AudioListener::SampleRate,

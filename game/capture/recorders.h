@@ -59,12 +59,15 @@ public:
 
 private:
     void OnDestroy() override { Release(); }
-    VideoFormat SetResolution() const;
+    /// For each recording, since the window may have changed its shape.
+    VideoFormat SetResolution();
     void OnSampleBuffer(const std::vector<float>& samples) { _recorder->CommitSamples(samples, _recorder->Now()); }
     void SaveRecordPath(const std::string& path);
     void Release();
 
     Resolution _resolution = Resolution::p720;
+    int videoWidth = 0;
+    int videoHeight = 0;
     std::optional<Mp4Recorder> _recorder;
     std::optional<CameraInput> _cameraInput;
     std::optional<Microphone> _microphone;

@@ -1,5 +1,4 @@
 #include "framework/services/scenes/scene_transitions.h"
-#include "framework/core/ui/warning_panel.h"
 
 #include "engine/core/time.h"
 #include "framework/core/coroutine_handler.h"
@@ -73,13 +72,13 @@ void TransitionViaEmpty::PrepareTransition() {
         ScreenObscured();
         if (visible_loading_ui) ServiceFade::ShowLoadingUI();
         SceneLoaderBase::ChangeLoadProgress(FirstProgress);
+        current_scene = SceneLoaderBase::GetCurrentSceneName();
         CoroutineHandler::Start(LeaveScene(std::static_pointer_cast<TransitionViaEmpty>(shared_from_this())));
     });
 }
 
 Routine TransitionViaEmpty::LeaveScene(std::shared_ptr<TransitionViaEmpty> self) {
     const Ref<Scene> left = SceneManager::Active();
-    const std::string current_scene = left->Name();
     SceneLog::Info("Load empty scene");
     SceneManager::CreateEmpty(SceneLoaderBase::none_scene);
     const auto unload = SceneManager::UnloadAsync(left);
@@ -88,7 +87,7 @@ Routine TransitionViaEmpty::LeaveScene(std::shared_ptr<TransitionViaEmpty> self)
         co_await NextFrame();
     }
     if (self != SceneLoaderBase::GetTransitionHandler()) co_return;
-    if (self->CheckAllOffers(current_scene) == OfferReply::ShowWithAds) ServiceFade::SetAlpha(0);
+    if (self->CheckAllOffers(self->current_scene) == OfferReply::ShowWithAds) ServiceFade::SetAlpha(0);
 }
 
 Routine TransitionViaEmpty::LoadAction() {

@@ -34,6 +34,9 @@ protected:
 
 private:
     static Routine LeaveScene(std::shared_ptr<TransitionViaEmpty> self);
+
+    /// The scene being left.
+    std::string current_scene;
 };
 
 }  // namespace dollhouse

@@ -25,8 +25,8 @@ void SwitchOffListener(const Scene& scene) {
 SimulationTransitionHandler::SimulationTransitionHandler(Action screen_changed, Action show_ads,
                                                          float override_duration)
     : TransitionHandler(SceneLoaderBase::transition_simulation, override_duration),
-      _screenChanged(std::move(screen_changed)),
-      _showAds(std::move(show_ads)) {
+      screen_changed(std::move(screen_changed)),
+      show_ads(std::move(show_ads)) {
     visible_loading_ui = false;
     fade_color = Color::Black();
 }
@@ -40,9 +40,9 @@ void SimulationTransitionHandler::PrepareTransition() {
 }
 
 void SimulationTransitionHandler::ScreenGotObscured() {
-    if (!_showAds.IsAlive() || AdsInterop::isFullscreenAdVisible()) return ContinueLoad();
+    if (!show_ads.IsAlive() || AdsInterop::isFullscreenAdVisible()) return ContinueLoad();
     ContinueLoadAfterAds();
-    _showAds();
+    show_ads();
 }
 
 Routine SimulationTransitionHandler::LoadAction() {
@@ -62,18 +62,18 @@ Routine SimulationTransitionHandler::WaitUntilReady(double startTime) {
 void SimulationTransitionHandler::CompleteAndCallBack() {
     Complete();
     SceneLog::Info("Simulation call Screen Changed event");
-    Catching("On Screen Changed", _screenChanged);
+    Catching("On Screen Changed", screen_changed);
 }
 
 SimulationTransitionOffersHandler::SimulationTransitionOffersHandler(std::string transition_name, Action screen_changed,
                                                                      float override_duration)
     : SimulationTransitionHandler(std::move(screen_changed), nullptr, override_duration),
-      _transitionName(std::move(transition_name)) {
-    target_scene = _transitionName;
+      transition_name(std::move(transition_name)) {
+    target_scene = this->transition_name;
 }
 
 void SimulationTransitionOffersHandler::ScreenGotObscured() {
-    const OfferReply reply = SceneLoaderBase::CheckAllOffers(_transitionName, SceneLoaderBase::transition_simulation);
+    const OfferReply reply = SceneLoaderBase::CheckAllOffers(transition_name, SceneLoaderBase::transition_simulation);
     if (reply == OfferReply::Skipped) return ContinueLoad();
     if (reply == OfferReply::ShowWithAds) return ContinueLoadAfterAds();
 
@@ -106,13 +106,13 @@ void SimulationTransitionOffersHandler::CompleteOffer(ISceneOffer&) {
 
 Routine SimulationTransitionOffersHandler::LoadAction() {
     const double startTime = Time::RealNow();
-    if (target_scene != _transitionName) {
+    if (target_scene != transition_name) {
         const auto unload = SceneManager::UnloadAsync(SceneManager::Find(target_scene));
         while (unload && !unload->IsDone()) co_await NextFrame();
-        target_scene = _transitionName;
+        target_scene = transition_name;
     }
     co_await WaitUntilReady(startTime);
-    AnalyticsManager::Log(AnalyticsEvents::LogScreen, _transitionName);
+    AnalyticsManager::Log(AnalyticsEvents::LogScreen, transition_name);
     CompleteAndCallBack();
 }
 

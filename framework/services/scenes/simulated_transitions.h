@@ -20,8 +20,8 @@ protected:
     void CompleteAndCallBack();
 
 private:
-    Action _screenChanged;
-    Action _showAds;
+    Action screen_changed;
+    Action show_ads;
 };
 
 /// The same, but consults the offers as if a scene of the given name were left. An offer's scene is shown on top of
@@ -39,7 +39,7 @@ protected:
 private:
     Routine ShowOfferScene(std::shared_ptr<SceneOperation> load);
 
-    std::string _transitionName;
+    std::string transition_name;
 };
 
 }  // namespace dollhouse
