@@ -47,12 +47,18 @@ std::string Utils::Md5Sum(std::string_view text) {
 }
 
 std::string Utils::UnencodeHtml(std::string text) {
-    for (std::size_t start = 0; (start = text.find("&#", start)) != text.npos;) {
-        const std::size_t end = text.find(';', start);
+    // Copied forward in one pass: a page may hold millions of references, and erasing each in place would take minutes.
+    std::string plain;
+    std::size_t start = 0;
+    for (std::size_t found; (found = text.find("&#", start)) != text.npos;) {
+        const std::size_t end = text.find(';', found);
         if (end == text.npos) break;
-        text.erase(start, end + 1 - start);
+        plain.append(text, start, found - start);
+        start = end + 1;
     }
-    return text;
+    if (start == 0) return text;
+    plain.append(text, start);
+    return plain;
 }
 
 void Utils::SetCurrentTimeToPref(std::string_view key) {

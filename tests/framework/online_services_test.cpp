@@ -75,6 +75,7 @@ protected:
 };
 
 using Analytics = Services;
+using StorePageReader = Services;
 using PluginThreads = Services;
 using RemoteConfigThreads = Online;
 using StorePageThreads = Online;
@@ -167,6 +168,21 @@ TEST_F(StorePageThreads, BadPagesEndAsFailedRequests) {
         EXPECT_TRUE(app.RunUntil([&] { return failures == 3; }, 60));
     }
     EXPECT_EQ(Files::Read(Files::TemporaryFolder() + "/LastPageAdContent.data"), "no icon");
+}
+
+TEST_F(StorePageReader, TakesWholeCharactersAndReadsAHugeNameInOnePass) {
+    Launch();
+    const std::pair<const char*, const char*> versions[] = {{"<b>2.4.1</b>", "2.4.1"}, {"<b>é.5</b>", "é.5"}};
+    for (const auto& [shown, version] : versions) {
+        const std::string page = std::string(350'000, ' ') + R"( <img src="i=w240"> itemprop="name">>)" +
+                                 Repeated("&#1;", 1'500'000) + "Farm</b> >Current Version<" + shown;
+        const auto start = std::chrono::steady_clock::now();
+        const auto record = ApplicationInfoLoader(Platform::Android, {}).ParseAndroidPage(page);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+        ASSERT_TRUE(record);
+        EXPECT_EQ(record->trackName, "Farm");
+        EXPECT_EQ(record->version, version);
+    }
 }
 
 TEST_F(PluginThreads, AReviewCallsBackOnceAndOpensTheStoreOnlyWhenItFails) {

@@ -42,6 +42,7 @@ private:
 class NetworkReachabilityHandler {
 public:
     static bool& isUseWiFiOnly() { return WaitAllowInternet::isUseWiFiOnly(); }
+    static std::string LangTextWaitNetworcConnection() { return WaitAllowInternet::LangTextWaitNetworcConnection(); }
     static Routine WaitAllowLoading(WaitAllowInternet::Predicate IsStillWaitReachable = {},
                                     WaitAllowInternet::Predicate isDisplayDialog = {});
 };

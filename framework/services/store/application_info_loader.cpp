@@ -17,11 +17,19 @@ constexpr std::size_t LongPageHeader = 350'000;
 constexpr double RefreshDays = 2;
 
 /// The refresh of this application's own record, while there is one.
-constinit RunLocal<std::shared_ptr<ApplicationInfoLoader>> refresh;
+constinit RunLocal<std::shared_ptr<ApplicationInfoLoader>> loader;
 
 std::string LookupURL(const std::string& key, const std::string& id, Language language) {
     const std::string country = ApplicationInfoLoader::GetLanguageISO2(language, Platform::iOS);
     return StorePages::Address(StorePages::IosLookupRoot(), "/" + country + "/lookup?" + key + "=" + PercentEncode(id));
+}
+
+/// The whole character that ends the text, which may be one of several bytes.
+std::string LastCharacter(std::string_view text) {
+    std::size_t start = text.empty() ? 0 : text.size() - 1;
+    const auto continues = [&] { return (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80; };
+    while (start > 0 && text.size() - start < 4 && continues()) --start;
+    return std::string(text.substr(start));
 }
 
 std::optional<std::string> FindIcon(Cursor& cursor) {
@@ -50,12 +58,12 @@ void ReadDetails(Cursor& cursor, ApplicationInfo& record) {
     }
     if (Cursor ahead = cursor; cursor.Skip(">Current Version<") && (ahead = cursor).Skip(".")) {
         const std::string before = cursor.Until(".");
-        record.version = before.substr(before.empty() ? 0 : before.size() - 1) + "." + ahead.Until("<");
+        record.version = LastCharacter(before) + "." + ahead.Until("<");
     }
 }
 
 void FinishRefresh(const Record& record) {
-    *refresh = nullptr;
+    *loader = nullptr;
     if (!record) return;
     ApplicationInfo::SetCurrent(record);
     Utils::SetCurrentTimeToPref(ApplicationInfo::updateTimeStampPref);
@@ -68,22 +76,22 @@ void FinishRefresh(const Record& record) {
 }  // namespace
 
 std::shared_ptr<HttpRequest> ApplicationInfo::UpdateCurrent(const Handler<Record>& result, bool force) {
-    if (*refresh) {
-        (*refresh)->onLoaded.Add(result);
-        return (*refresh)->operation;
+    if (*loader) {
+        (*loader)->onLoaded.Add(result);
+        return (*loader)->operation;
     }
     if (!force && !Utils::HasTimePassed(updateTimeStampPref, RefreshDays, true)) {
         result(GetCurrent());
         return nullptr;
     }
-    const auto loader = *refresh = std::make_shared<ApplicationInfoLoader>(Device::GetPlatform(), result);
+    const auto refresh = *loader = std::make_shared<ApplicationInfoLoader>(Device::GetPlatform(), result);
     const std::string id = Device::Identifier();
-    loader->info = std::make_shared<ApplicationInfo>();
-    loader->info->bundleId = id;
-    loader->onLoaded.Add(&FinishRefresh);
-    return loader->LoadAppInfo(Device::GetPlatform() == Platform::Android
-                                   ? loader->GetAndroidAppInfoURL(id, Language::English)
-                                   : loader->GetiOSAppInfoURL(id, Language::English));
+    refresh->info = std::make_shared<ApplicationInfo>();
+    refresh->info->bundleId = id;
+    refresh->onLoaded.Add(&FinishRefresh);
+    return refresh->LoadAppInfo(Device::GetPlatform() == Platform::Android
+                                    ? refresh->GetAndroidAppInfoURL(id, Language::English)
+                                    : refresh->GetiOSAppInfoURL(id, Language::English));
 }
 
 std::string ApplicationInfoLoader::GetLanguageISO2(Language language, Platform store) {
@@ -156,9 +164,15 @@ Record ApplicationInfoLoader::ParseAndroidPage(std::string_view bytes) {
     return info;
 }
 
+ApplicationInfoLoader::AppiOSLookup ApplicationInfoLoader::AppiOSLookup::FromData(const DataNode& data) {
+    AppiOSLookup lookup;
+    for (const DataNode& entry : data["results"].Elements()) lookup.results.push_back(ApplicationInfo::FromData(entry));
+    return lookup;
+}
+
 Record ApplicationInfoLoader::ParseiOSPage(std::string_view bytes) {
-    const std::vector<DataNode> results = DataNode::Parse(bytes, "store lookup")["results"].Elements();
-    if (!results.empty()) return std::make_shared<ApplicationInfo>(ApplicationInfo::FromData(results.front()));
+    AppiOSLookup lookup = AppiOSLookup::FromData(DataNode::Parse(bytes, "store lookup"));
+    if (!lookup.results.empty()) return std::make_shared<ApplicationInfo>(std::move(lookup.results.front()));
     Log::Error("AppiOSLookup is empty");
     return nullptr;
 }

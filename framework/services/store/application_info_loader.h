@@ -12,6 +12,14 @@ class ApplicationInfoLoader : public std::enable_shared_from_this<ApplicationInf
 public:
     using Record = std::shared_ptr<ApplicationInfo>;
 
+    /// What the iOS store's lookup service answers.
+    struct AppiOSLookup {
+        /// Throws DataError unless every entry is a record.
+        static AppiOSLookup FromData(const DataNode& data);
+
+        std::vector<ApplicationInfo> results;
+    };
+
     ApplicationInfoLoader(Platform store, const Handler<Record>& result) : platform(store) { onLoaded.Add(result); }
 
     /// A language code for Android, a country code for iOS.
