@@ -3,6 +3,7 @@
 #include "engine/scene/transform.h"
 #include "framework/core/ads_interop.h"
 #include "framework/core/ui/service_fade.h"
+#include "framework/services/rateme/rate_me_controls.h"
 #include "game/flow/scene_loader.h"
 #include "tools/driver/driver.h"
 #include "world/camera/camera_transformer.h"
@@ -29,6 +30,14 @@ void Driver::Go(std::string_view scene) {
     const std::string name(scene);
     if (!SceneManager::Exists(name)) throw std::runtime_error("there is no scene " + name);
     WaitUntil(IsSettled, TransitionTimeout);
+    // The rating scene's own exit is its close button, which lets the change it interrupted go on first.
+    if (const auto close = FindComponent<RateMePlugin::CloseButton>();
+        close && SceneManager::Active()->Name() != name) {
+        const Ref<Scene> rating = SceneManager::Active();
+        close->OnPointerClick({});
+        WaitUntil([&] { return IsSettled() && SceneManager::Active() != rating; }, TransitionTimeout);
+        if (SceneManager::Active()->Name() == name) return;
+    }
     const Ref<Scene> left = SceneManager::Active();
     SceneLoader::SwitchToScene(name);
     WaitUntil([] { return IsSettled() || AdsInterop::isFullscreenAdVisible(); }, TransitionTimeout);
