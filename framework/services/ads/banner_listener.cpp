@@ -76,7 +76,7 @@ void BannerPannelCollider::BannerUpdated(Vec2 size, Vec2 anchor) {
     if (!collider2d) return;
     _fittedTo = CurrentView();
     _anchor = anchor;
-    _covers = size.x > 0 && size.y > 0;
+    _covers = mainCamera && size.x > 0 && size.y > 0;
     Vec2 extent(0, 0);
     Vec2 place(0, 0);
     if (mainCamera) {
