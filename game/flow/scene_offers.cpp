@@ -20,18 +20,14 @@ SceneNames Names(std::initializer_list<Scenes> scenes) {
 
 }  // namespace
 
-SceneNames InterstitialAdsOffer::ScenesList() const {
-    return Names({MainMenu, RateMeScene, HomeADSBox});
-}
+InterstitialAdsOffer::InterstitialAdsOffer() : not_allowed_interstitial(Names({MainMenu, RateMeScene, HomeADSBox})) {}
 
-SceneNames PromoInterAdOffer::ScenesList() const {
-    return Names({FirstFloor, SecondFloor, ThirdFloor});
-}
+PromoInterAdOffer::PromoInterAdOffer() : showInterAfterScenes(Names({FirstFloor, SecondFloor, ThirdFloor})) {}
 
-SceneNames RateMePlugin::RateMeOffer::ScenesList() const {
-    return Names({FirstFloor, SecondFloor, ThirdFloor, Basement, Hypermarket_Floor_01, Hypermarket_Floor_02,
-                  Hypermarket_Floor_03, Hypermarket_Floor_04, Hypermarket_Floor_05});
-}
+RateMePlugin::RateMeOffer::RateMeOffer()
+    : rate_me_after_end(
+          Names({FirstFloor, SecondFloor, ThirdFloor, Basement, Hypermarket_Floor_01, Hypermarket_Floor_02,
+                 Hypermarket_Floor_03, Hypermarket_Floor_04, Hypermarket_Floor_05})) {}
 
 std::string RateMePlugin::RateMeOffer::OfferScene() const {
     return SceneName(RateMeScene);

@@ -6,20 +6,34 @@
 
 namespace dollhouse {
 
+/// An interstitial on leaving any scene but the menu, the rating scene and the grown-ups' page.
 class InterstitialAdsOffer final : public InterstitialAdsBaseOffer {
 public:
-    SceneNames ScenesList() const override;
+    InterstitialAdsOffer();
+    SceneNames ScenesList() const override { return not_allowed_interstitial; }
+
+private:
+    SceneNames not_allowed_interstitial;
 };
 
+/// While the ordinary advertisements are off, a promotion on leaving the first, second or third floor.
 class PromoInterAdOffer final : public PromoInterAdBaseOffer {
 public:
-    SceneNames ScenesList() const override;
+    PromoInterAdOffer();
+    SceneNames ScenesList() const override { return showInterAfterScenes; }
+
+private:
+    SceneNames showInterAfterScenes;
 };
 
+/// Keeps the screen awake from the first collection of the offers on, and takes part in no walk.
 class SleeplessSceneOffer final : public SleeplessSceneBaseOffer {
 public:
-    SceneNames ScenesList() const override { return {}; }
+    SceneNames ScenesList() const override { return slepless_scenes; }
     bool IsNeverSleepScreen() const override { return true; }
+
+private:
+    SceneNames slepless_scenes;
 };
 
 namespace RateMePlugin {
@@ -27,13 +41,15 @@ namespace RateMePlugin {
 /// Asks for a rating at the third change out of a floor, once a run.
 class RateMeOffer final : public RataMeBaseOffer {
 public:
-    SceneNames ScenesList() const override;
+    RateMeOffer();
+    SceneNames ScenesList() const override { return rate_me_after_end; }
     std::string OfferScene() const override;
     float Interval(const std::string&) override { return std::numeric_limits<float>::max(); }
     bool CanBeShown(const std::string& current_scene) override;
 
 private:
     int counter = 0;
+    SceneNames rate_me_after_end;
 };
 
 }  // namespace RateMePlugin

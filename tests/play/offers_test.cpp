@@ -1,4 +1,5 @@
 
+#include "engine/render/camera.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/event_system.h"
 #include "framework/services/ads/ads_manager.h"
@@ -41,6 +42,23 @@ TEST_F(Offers, AnInterstitialHoldsTheTransitionAndTheBannerCoversNoButton) {
     TapControl("close-ad");
     EXPECT_TRUE(Reaches(Scenes::MainMenu));
     EXPECT_FALSE(AdsManager::GetBannerVisible());
+}
+
+TEST_F(Offers, NothingIsLetGoWhereTheBannerWouldHideIt) {
+    UseDevice(R"({"test_ads": true, "reachability": "none"})");
+    Launch("FirstFloor");
+    ASSERT_TRUE(game->WaitUntil(AdsManager::GetBannerVisible));
+    // The second look moves the camera after the banner was placed.
+    for (const float x : {0.0f, 14.0f}) {
+        game->Look(x);
+        const Ref<Camera> camera = Camera::Main();
+        const Rect banner = AdsManager::bannerView()->RectInPixels();
+        const float bannerTop = camera->ScreenToWorld({0, banner.Max().y}).y;
+        const auto ring = Spawn("accessories/ring", {camera->GetTransform()->Position().x - 4, -3});
+        Carry(ring, camera->ScreenToWorld(banner.Center() - Vec2(0, banner.height / 4)));
+        EXPECT_TRUE(GameState::TouchPoint(ring->GetObject())) << x;
+        for (const Vec3& corner : ring->GetWorldBoundPoints()) EXPECT_GE(corner.y, bannerTop - 0.01f) << x;
+    }
 }
 
 TEST_F(Offers, AsShippedNothingShowsAndNothingWaits) {

@@ -2,6 +2,7 @@
 
 #include "engine/assets/class.h"
 #include "engine/physics/physics.h"
+#include "framework/services/ads/banner_listener.h"
 #include "world/containers/container.h"
 
 namespace dollhouse {
@@ -45,6 +46,18 @@ float ClearOfCovers(const Place& place, const std::vector<Cover>& covers, float 
     return y;
 }
 
+/// The banner hides what lies under it and takes the touch that would pick it up again, so nothing is let go there:
+/// the item is moved clear of the banner first, as if it had been let go beside it. Answers whether it moved.
+bool MoveClearOfBanner(QvPropsData& item) {
+    const QvPropsData::Corners corners = item.GetWorldBoundPoints();
+    const auto [low, high] = std::ranges::minmax(corners, {}, &Vec3::y);
+    const auto [left, right] = std::ranges::minmax(corners, {}, &Vec3::x);
+    const float shift = BannerPannelCollider::ShiftClearOfBanner(Rect::FromMinMax({left.x, low.y}, {right.x, high.y}));
+    if (shift == 0) return false;
+    item.GetTransform()->SetPosition(item.GetTransform()->Position() + Vec3(0, shift, 0));
+    return true;
+}
+
 }  // namespace
 
 void QvPropsCollisionController::Describe(Class<QvPropsCollisionController>& type) {
@@ -71,7 +84,8 @@ void QvPropsCollisionController::Grab(Ref<Object>, const EventArgs* args) {
 void QvPropsCollisionController::Release(Ref<Object>, const EventArgs* args) {
     if (IsUnchecked(args)) return;
     // Losing the body ends the overlaps, which must not make the item forget what it was touching.
-    const auto touched = _triggeredObjects;
+    auto touched = _triggeredObjects;
+    if (MoveClearOfBanner(*_propsData)) touched = TouchedHere();
     DestroyNow(std::exchange(_rb, {}));
     _triggeredObjects = touched;
     if (CheckTriggered() || CheckDown() || CheckUp()) _triggeredObjects.clear();
@@ -88,6 +102,17 @@ void QvPropsCollisionController::OnTriggerExit(Ref<Collider2D> other) {
     if (own && std::ranges::find(own->Touching(), other) != own->Touching().end()) return;
     std::erase(_triggeredObjects, other);
     if (other->HasTag("Quest")) OnExitQuestCollision().Raise();
+}
+
+std::vector<Ref<Collider2D>> QvPropsCollisionController::TouchedHere() const {
+    const auto own = GetComponent<BoxCollider2D>();
+    if (!own) return {};
+    std::vector<Ref<Collider2D>> touched;
+    for (const Ref<Collider2D>& other : Physics::Overlap(own->WorldShape())) {
+        if (other.Is<BoxCollider2D>() && other->IsTrigger() && other->GetObject() != GetObject())
+            touched.push_back(other);
+    }
+    return touched;
 }
 
 bool QvPropsCollisionController::IsOwn(const Collider2D& collider) const {

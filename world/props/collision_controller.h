@@ -38,6 +38,8 @@ private:
 
     bool Search(Direction direction);
     bool IsOwn(const Collider2D& collider) const;
+    /// The triggers that the item overlaps where it is now.
+    std::vector<Ref<Collider2D>> TouchedHere() const;
 
     Ref<QvPropsData> _propsData;
     Ref<KinematicBody2D> _rb;

@@ -3,6 +3,7 @@
 #include "engine/assets/class.h"
 #include "engine/core/screen.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "framework/core/ui/screen_geometry.h"
 #include "framework/services/ads/ads_manager.h"
@@ -51,8 +52,31 @@ void BannerPannelCollider::Awake() {
     mainCamera = GetScreen::FindCamera();
 }
 
+float BannerPannelCollider::ShiftClearOfBanner(const Rect& area) {
+    for (const Ref<Collider2D>& collider : Physics::Overlap(ColliderShape::Box(area))) {
+        const auto guard = collider->GetComponent<BannerPannelCollider>();
+        if (!guard || !guard->_covers || collider != guard->collider2d) continue;
+        const Rect box = collider->Bounds();
+        return guard->_anchor.y > 0.5f ? box.Min().y - area.Max().y : box.Max().y - area.Min().y;
+    }
+    return 0;
+}
+
+BannerPannelCollider::View BannerPannelCollider::CurrentView() const {
+    if (!mainCamera) return {};
+    return {mainCamera->GetTransform()->Position(), mainCamera->OrthographicSize(), Screen::Size()};
+}
+
+// The banner stays where it is on the screen, so the box has to follow the camera through the world.
+void BannerPannelCollider::LateUpdate() {
+    if (CurrentView() != _fittedTo) UpdateBannerPanel();
+}
+
 void BannerPannelCollider::BannerUpdated(Vec2 size, Vec2 anchor) {
     if (!collider2d) return;
+    _fittedTo = CurrentView();
+    _anchor = anchor;
+    _covers = mainCamera && size.x > 0 && size.y > 0;
     Vec2 extent(0, 0);
     Vec2 place(0, 0);
     if (mainCamera) {

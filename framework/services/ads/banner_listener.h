@@ -20,25 +20,40 @@ protected:
     virtual void BannerUpdated(Vec2 /*size*/, Vec2 /*anchor*/) {}
     void OnEnable() override;
     void OnDisable() override;
-
-private:
     void UpdateBannerPanel();
 };
 
-/// Keeps its object's box collider over the banner.
+/// Keeps its object's box collider over the banner, in the world, also while the camera moves.
 class BannerPannelCollider final : public BannerListener {
 public:
     static void Describe(Class<BannerPannelCollider>& type);
 
+    /// How far up (or, from a banner at the top, down) something that spans `area` in the world has to move for no
+    /// banner collider to cover any of it. Zero when none does.
+    static float ShiftClearOfBanner(const Rect& area);
+
 protected:
     void Awake() override;
+    void LateUpdate() override;
     void BannerUpdated(Vec2 size, Vec2 anchor) override;
 
 private:
+    /// What the box was fitted to.
+    struct View {
+        Vec3 camera;
+        float size = 0;
+        Vec2 screen;
+        bool operator==(const View&) const = default;
+    };
+    View CurrentView() const;
+
     /// A fraction of the banner's height.
     float margin = 0.2f;
     Ref<BoxCollider2D> collider2d;
     Ref<Camera> mainCamera;
+    View _fittedTo;
+    Vec2 _anchor{0.5f, 0};
+    bool _covers = false;
 };
 
 }  // namespace dollhouse

@@ -110,7 +110,11 @@ float HiddenMenuAdsExtension::CreateFormatScope(AdType type, float y) {
 
 void HiddenMenuAdsExtension::AddShowControl(AdType type, Ref<RectTransform> row) {
     if (type == AdType::Interstitial) {
-        Ui::AddButton(row, "Interstitial", [] { AdsManager::ShowInterstitial(); });
+        Ui::AddButton(row, "Interstitial", {this, [this] {
+                                                AdsManager::OnInterstitialClosed().Add(&Format(AdType::Interstitial),
+                                                                                       &AdFormat::RefreshAfterClose);
+                                                AdsManager::ShowInterstitial();
+                                            }});
     } else if (type == AdType::Rewarded) {
         Ui::AddButton(row, "Rewarded", [] { AdsManager::ShowRewardedVideoAd(); });
     } else {
@@ -178,6 +182,11 @@ void HiddenMenuAdsExtension::AdFormat::Follow(AdNotices& notices) {
 
 void HiddenMenuAdsExtension::AdFormat::UpdateLastNetwork(const std::string& network) {
     lastAdNetwork->SetText("Last " + EnumText(type) + (network.empty() ? " information not found" : ": " + network));
+}
+
+void HiddenMenuAdsExtension::AdFormat::RefreshAfterClose() {
+    AdsManager::OnInterstitialClosed().Remove(this, &AdFormat::RefreshAfterClose);
+    UpdateLastNetwork(AdsManager::GetInfoLastActiveAd(type));
 }
 
 void HiddenMenuAdsExtension::AdFormat::OnShown() {

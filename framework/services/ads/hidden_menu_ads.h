@@ -21,6 +21,8 @@ private:
     public:
         void Follow(AdNotices& notices);
         void UpdateLastNetwork(const std::string& network);
+        /// Once, at the next close.
+        void RefreshAfterClose();
         void OnShown();
         void OnCompleted();
         void OnClosed();

@@ -10,10 +10,7 @@
 namespace dollhouse {
 namespace {
 
-struct Level {
-    std::string event;
-    double threshold = 0;
-};
+using Level = RevenueLevelAnalytics::Level;
 
 /// From the highest down.
 constinit RunLocal<std::vector<Level>> config;
@@ -39,14 +36,20 @@ void RevenueLevelAnalytics::OnRemoteConfigUpdated() {
     for (const auto& [name, value] : levels->items()) {
         if (value.is_number()) config->push_back({name, value.get<double>()});
     }
-    std::ranges::stable_sort(*config, std::greater(), &Level::threshold);
+    std::ranges::stable_sort(*config, [](const Level& left, const Level& right) {
+        return CompareOrderInDictionaryByValue(left, right) < 0;
+    });
+}
+
+int RevenueLevelAnalytics::CompareOrderInDictionaryByValue(const Level& left, const Level& right) {
+    return right.second < left.second ? -1 : left.second < right.second ? 1 : 0;
 }
 
 void RevenueLevelAnalytics::Collect(const AdImpression& impression) {
     const double measure = CountsRevenue() ? impression.lifetimeRevenue : impression.depth;
-    const auto reached = std::ranges::find_if(*config, [&](const Level& level) { return level.threshold <= measure; });
+    const auto reached = std::ranges::find_if(*config, [&](const Level& level) { return level.second <= measure; });
     if (reached == config->end()) return;
-    const std::string event = reached->event;
+    const std::string event = reached->first;
     config->erase(reached);
     const std::string key = "vyrAdsAnalytic" + event;
     if (Prefs::GetInt(key) != 0) return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "platform/mediation/ad_types.h"
 
 namespace dollhouse {
@@ -12,6 +14,11 @@ public:
     /// Logs at most one level: the highest that is reached.
     static void Collect(const AdImpression& impression);
     static std::string GetRevenueLevelKey();
+
+    /// An event's name and its threshold.
+    using Level = std::pair<std::string, double>;
+    /// Below zero when `left` goes first, which is when its threshold is the higher.
+    static int CompareOrderInDictionaryByValue(const Level& left, const Level& right);
 };
 
 }  // namespace dollhouse
