@@ -1,5 +1,6 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/device/date_time.h"
+#include "engine/device/device.h"
 #include "engine/scene/application.h"
 #include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
@@ -93,6 +94,8 @@ TEST_F(MenuTest, AChildsYearOfBirthKeepsTheLinksShut) {
     EXPECT_FALSE(Control("policy")) << "no address is shipped";
     Press("to-HomeADSBox");
     EXPECT_TRUE(game->WaitUntil([] { return Control("rewarded").has_value(); }));
+    EXPECT_FALSE(Control("more-games")) << "no store address is shipped";
+    EXPECT_TRUE(Device::OpenedUrls().empty());
 }
 
 }  // namespace
