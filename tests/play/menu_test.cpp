@@ -4,10 +4,12 @@
 #include "engine/scene/application.h"
 #include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/image.h"
 #include "framework/services/audio/audio_controller_base.h"
 #include "framework/services/scenes/scene_loader_base.h"
 #include "game/gates/code_checkers.h"
 #include "tests/play/play_test.h"
+#include "tests/support/test_app.h"
 
 namespace dollhouse {
 namespace {
@@ -34,6 +36,10 @@ protected:
 TEST_F(MenuTest, PlayLeadsIntoTheHouseAndItsTune) {
     OpenMenu();
     EXPECT_TRUE(AudioControllerBase::IsSoundPlaying("menu", false));
+    const auto glow = Named<Image>("Menu/Garden/PlaySpot/Glow");
+    EXPECT_EQ(glow->GetColor().a, 0);
+    game->Wait(6);
+    EXPECT_TRUE(game->WaitUntil([&] { return glow->GetColor().a > 0.5f; }, 2)) << "a while later the way in glows";
     TapControl("play");
     EXPECT_TRUE(SceneLoaderBase::IsLoadingLevel());
     EXPECT_TRUE(game->WaitUntil([] { return AudioControllerBase::IsSoundPlaying("house", false); }));

@@ -333,7 +333,9 @@ TEST_F(QuestTest, TheBonusBoxKeepsAThingUntilItsIconIsDraggedOut) {
     EXPECT_EQ(HolderOf(basket)->Name(), "Inside");
     Launch(Floor);
     game->Tap(Reach(SceneObject::Find("BonusBox")));
+    EXPECT_NE(SceneObject::Find("BonusBox")->GetTransform()->LocalScale(), Vec2(1, 1)) << "it bounces";
     game->Wait(1);
+    EXPECT_EQ(SceneObject::Find("BonusBox")->GetTransform()->LocalScale(), Vec2(1, 1));
     const auto icon = SceneObject::Find("Floor/Quests/Screens/BonusPanel/Icons/BonusIcon");
     game->Drag(Driver::Flip(Vec2(icon->GetTransform()->Position())), {200, 500});
     game->Wait(2);
