@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "engine/device/device.h"
 #include "engine/render/camera.h"
 #include "engine/ui/event_system.h"
 #include "framework/core/ads_interop.h"
 #include "framework/core/pause_manager.h"
 #include "framework/core/ui/back_key_panels.h"
+#include "framework/core/ui/links.h"
 #include "framework/core/ui/service_fade.h"
 #include "framework/core/ui/warning_panel.h"
 #include "framework/register.h"
@@ -81,6 +83,41 @@ TEST_F(Panels, LostAndThrowingViewsAreDropped) {
     EXPECT_TRUE(kept.visible);
     EXPECT_EQ(OrderedViewsManager::nodes().size(), 1u);
     EXPECT_TRUE(app.Logged("was removed from memory"));
+}
+
+TEST_F(Panels, ALinkOutOpensOnlyASafeAddressAndSleepsUnderOtherViews) {
+    app.LoadScene(R"json([{"name": "Page", "components": {"Canvas": {}}, "children": [
+        {"name": "web", "components": {"RectTransform": {"position": [-300, 0]}, "Image": {}, "Button": {},
+            "OpenURL": {"URL": "https://example.org/games"},
+            "ExternalLinkComponent": {"OnExternalLinkShow": {"call": ".:Button.SetInteractable", "with": true},
+                                      "OnExternalLinkHide": {"call": ".:Button.SetInteractable", "with": false}}}},
+        {"name": "store", "components": {"RectTransform": {"position": [-150, 0]}, "Image": {},
+            "OpenURL": {"URL": "market://details?id=org.example"}}},
+        {"name": "none", "components": {"RectTransform": {}, "Image": {}, "OpenURL": {"URL": ""}}},
+        {"name": "iosOnly", "components": {"RectTransform": {"position": [150, 0]}, "Image": {},
+            "OpenURL": {"URL": "", "overrideForIOS": "https://example.org/ios"}}},
+        {"name": "script", "components": {"RectTransform": {"position": [300, 0]}, "Image": {},
+            "OpenURL": {"URL": "javascript:alert(1)"}}},
+        {"name": "file", "components": {"RectTransform": {"position": [0, 150]}, "Image": {},
+            "OpenURL": {"URL": "file:///etc/passwd"}}}]}])json");
+    app.Step();
+    std::vector<std::string> shown;
+    for (const UiControl& control : EventSystem::Controls()) shown.push_back(control.name);
+    EXPECT_EQ(shown, (std::vector<std::string>{"web", "store"})) << "the others have no safe address";
+
+    Tap("web");
+    Tap("store");
+    EXPECT_EQ(Device::OpenedUrls(),
+              (std::vector<std::string>{"https://example.org/games", "market://details?id=org.example"}));
+
+    View dialogue;
+    OrderedViewsManager::AddView(&dialogue, 5);
+    app.Step();
+    EXPECT_TRUE(std::ranges::none_of(EventSystem::Controls(), [](const UiControl& c) { return c.name == "web"; }))
+        << "a link under a dialogue keeps still";
+    OrderedViewsManager::RemoveView(&dialogue);
+    Tap("web");
+    EXPECT_EQ(Device::OpenedUrls().size(), 3u);
 }
 
 TEST_F(Panels, ADialogueOpenedUnderAHigherViewClosesAgain) {

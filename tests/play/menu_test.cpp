@@ -1,8 +1,10 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/device/date_time.h"
+#include "engine/device/device.h"
 #include "engine/scene/application.h"
 #include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/image.h"
 #include "framework/services/audio/audio_controller_base.h"
 #include "framework/services/bundles/localization_bundles.h"
 #include "framework/services/localization/lang_button.h"
@@ -10,6 +12,7 @@
 #include "game/gates/code_checkers.h"
 #include "tests/play/play_test.h"
 #include "tests/support/project_dirs.h"
+#include "tests/support/test_app.h"
 
 namespace dollhouse {
 namespace {
@@ -36,6 +39,10 @@ protected:
 TEST_F(MenuTest, PlayLeadsIntoTheHouseAndItsTune) {
     OpenMenu();
     EXPECT_TRUE(AudioControllerBase::IsSoundPlaying("menu", false));
+    const auto glow = Named<Image>("Menu/Garden/PlaySpot/Glow");
+    EXPECT_EQ(glow->GetColor().a, 0);
+    game->Wait(6);
+    EXPECT_TRUE(game->WaitUntil([&] { return glow->GetColor().a > 0.5f; }, 2)) << "a while later the way in glows";
     TapControl("play");
     EXPECT_TRUE(SceneLoaderBase::IsLoadingLevel());
     EXPECT_TRUE(game->WaitUntil([] { return AudioControllerBase::IsSoundPlaying("house", false); }));
@@ -122,6 +129,8 @@ TEST_F(MenuTest, AChildsYearOfBirthKeepsTheLinksShut) {
     EXPECT_FALSE(Control("policy")) << "no address is shipped";
     Press("to-HomeADSBox");
     EXPECT_TRUE(game->WaitUntil([] { return Control("rewarded").has_value(); }));
+    EXPECT_FALSE(Control("more-games")) << "no store address is shipped";
+    EXPECT_TRUE(Device::OpenedUrls().empty());
 }
 
 }  // namespace

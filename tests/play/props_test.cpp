@@ -74,6 +74,28 @@ TEST_F(PropsTest, ACharacterIsTurnedSeatedAndPutToBed) {
     }
 }
 
+TEST_F(PropsTest, AToyFacesTheWayItIsPulledAndStillLands) {
+    const auto train = Spawn("toys/toy_train", {-2, -4.5f});
+    const auto picture = Named<Transform>("Ground/toy_train/Picture/Sprite");
+    game->Look(0);
+    Vec2 grip = Reach(train->GetObject());
+    game->Drag(grip, grip + Vec2(40, 0), 1);
+    game->Wait(1.5);
+    EXPECT_GT(picture->LocalScale().x, 0) << "a slow pull does not turn it";
+
+    grip = Reach(train->GetObject());
+    game->Drag(grip, grip + Vec2(200, 0), 0.1);
+    game->Wait(1.5);
+    EXPECT_EQ(picture->LocalScale(), Vec2(-1, 1));
+    EXPECT_EQ(HolderName(train), "Ground");
+    EXPECT_EQ(train->GetTransform()->LocalScale(), Vec2(1, 1));
+
+    grip = Reach(train->GetObject());
+    game->Drag(grip, grip - Vec2(200, 0), 0.1);
+    game->Wait(1.5);
+    EXPECT_EQ(picture->LocalScale(), Vec2(1, 1));
+}
+
 TEST_F(PropsTest, ACharacterEatsHoldsAndWears) {
     for (const char* name : {"fox_adult", "cat_kid", "mouse_adult"}) {
         SCOPED_TRACE(name);

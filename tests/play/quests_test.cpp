@@ -1,4 +1,5 @@
 #include <set>
+#include "engine/animation/skeleton_graphic.h"
 #include "engine/assets/resources.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
@@ -128,7 +129,10 @@ TEST_F(QuestTest, IsPlayedFromTheSpotToTheBonusInTheRoom) {
     FindNext();
     game->Wait(2);
     TapControl("complete-quest");
+    const auto burst = SceneObject::Find("Floor/Quests/Screens/Burst")->GetComponent<SkeletonGraphic>();
+    EXPECT_TRUE(burst->IsPlaying());
     game->Wait(2);
+    EXPECT_FALSE(burst->IsPlaying());
     EXPECT_EQ(Spot().state, "closed");
     EXPECT_TRUE(Character(FoxKid)->IsDetectable());
 
@@ -333,7 +337,9 @@ TEST_F(QuestTest, TheBonusBoxKeepsAThingUntilItsIconIsDraggedOut) {
     EXPECT_EQ(HolderOf(basket)->Name(), "Inside");
     Launch(Floor);
     game->Tap(Reach(SceneObject::Find("BonusBox")));
+    EXPECT_NE(SceneObject::Find("BonusBox")->GetTransform()->LocalScale(), Vec2(1, 1)) << "it bounces";
     game->Wait(1);
+    EXPECT_EQ(SceneObject::Find("BonusBox")->GetTransform()->LocalScale(), Vec2(1, 1));
     const auto icon = SceneObject::Find("Floor/Quests/Screens/BonusPanel/Icons/BonusIcon");
     game->Drag(Driver::Flip(Vec2(icon->GetTransform()->Position())), {200, 500});
     game->Wait(2);

@@ -113,6 +113,31 @@ TEST_F(RoomsPlay, TheShutFridgeKeepsItsFoodToItself) {
     EXPECT_TRUE(pear->GetTransform()->IsChildOf(Named<Transform>("Kitchen/Fridge")));
 }
 
+TEST_F(RoomsPlay, TheGiftBoxTakesThingsOnlyWithItsOwnLidOff) {
+    Launch("FirstFloor");
+    const auto lid = ItemsNamed("gift_box_lid").at(0);
+    EXPECT_EQ(HolderOf(lid)->Name(), "Inside");
+    const auto pear = Spawn("fruit/pear", {-19.6f, -4.7f});
+    Carry(pear, {-18, -3.6f});
+    EXPECT_EQ(HolderOf(pear)->Name(), "Ground") << "the box is shut";
+
+    Carry(lid, {-21.2f, -4.4f});
+    EXPECT_EQ(HolderOf(lid)->Name(), "Ground");
+    const auto potLid = Spawn("cookware/cooking_pot_lid", {-19.6f, -4.7f});
+    Carry(potLid, {-18, -3.5f});
+    Carry(pear, {-18, -3.6f});
+    EXPECT_EQ(HolderOf(pear)->Name(), "Inside") << "another lid does not shut it";
+    EXPECT_FALSE(GameState::TouchPoint(pear->GetObject())) << "what is inside stays out of sight";
+
+    Carry(potLid, {-19.6f, -4.7f});
+    Carry(lid, {-18, -3.5f});
+    Launch("FirstFloor");
+    EXPECT_EQ(HolderOf(ItemsNamed("gift_box_lid").at(0))->Name(), "Inside");
+    const auto apple = Spawn("fruit/apple", {-19.6f, -4.7f});
+    Carry(apple, {-18, -3.6f});
+    EXPECT_NE(HolderOf(apple)->Name(), "Inside");
+}
+
 TEST_F(RoomsPlay, TheHobBoilsTheKettle) {
     Launch("FirstFloor");
     const auto kettle = ItemsNamed("red_kettle").at(0);

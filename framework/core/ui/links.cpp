@@ -35,10 +35,20 @@ void OpenURL::Describe(Class<OpenURL>& type) {
     type.Field("URL", &OpenURL::URL).Field("overrideForIOS", &OpenURL::overrideForIOS);
 }
 
+bool IsSafeLink(std::string_view address) {
+    return address.starts_with("https://") || address.starts_with("market://");
+}
+
+void OpenURL::Start() {
+    if (!IsSafeLink(Address())) GetObject()->SetActive(false);
+}
+
 void OpenURL::Click(const PointerEventData&) {
-    const std::string& address =
-        Device::GetPlatform() == Platform::iOS && !overrideForIOS.empty() ? overrideForIOS : URL;
-    if (!address.empty()) Device::OpenUrl(address);
+    if (IsSafeLink(Address())) Device::OpenUrl(Address());
+}
+
+const std::string& OpenURL::Address() const {
+    return Device::GetPlatform() == Platform::iOS && !overrideForIOS.empty() ? overrideForIOS : URL;
 }
 
 }  // namespace dollhouse

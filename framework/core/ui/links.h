@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "framework/core/ui/click_handlers.h"
 #include "framework/core/ui/ordered_views.h"
 
@@ -53,6 +55,10 @@ private:
     const std::string& Address() const;
 };
 
+/// Whether an address may be opened from the game: a web page over HTTPS, or the store's own.
+bool IsSafeLink(std::string_view address);
+
+/// Opens a web page; it hides while it has no safe address for this platform.
 class OpenURL final : public PointerClickBase {
 public:
     static void Describe(Class<OpenURL>& type);
@@ -61,6 +67,12 @@ public:
 
     std::string URL;
     std::string overrideForIOS;
+
+protected:
+    void Start() override;
+
+private:
+    const std::string& Address() const;
 };
 
 }  // namespace dollhouse
