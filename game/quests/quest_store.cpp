@@ -1,6 +1,7 @@
 #include "game/quests/quest_store.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 
 #include "engine/device/date_time.h"
@@ -20,6 +21,14 @@ auto ReadRecord(const std::string& key, Read read) -> std::optional<decltype(rea
     } catch (const DataJson::exception&) {
         return std::nullopt;
     }
+}
+
+/// An id is a whole number as it was written; anything else in its place makes the record unreadable.
+std::int64_t IdIn(const DataJson& record, const char* name) {
+    const DataJson& value = record.at(name);
+    if (!value.is_number_integer() || (value.is_number_unsigned() && value.get<std::uint64_t>() > INT64_MAX))
+        throw DataJson::type_error::create(302, std::string(name) + " is not an id", &value);
+    return value.get<std::int64_t>();
 }
 
 }  // namespace
@@ -99,7 +108,7 @@ void WriteId(const std::string& key, std::int64_t id) {
 }
 
 std::optional<std::int64_t> ReadId(const std::string& key) {
-    return ReadRecord(key, [](const DataJson& record) { return record.at("ID").get<std::int64_t>(); });
+    return ReadRecord(key, [](const DataJson& record) { return IdIn(record, "ID"); });
 }
 
 void WriteState(const std::string& key, const QuestItem& item) {
@@ -113,9 +122,8 @@ void WriteState(const std::string& key, const QuestItem& item) {
 
 std::optional<QuestItem> ReadState(const std::string& key) {
     return ReadRecord(key, [](const DataJson& record) {
-        return QuestItem{record.value("nameScene", ""), record.at("id").get<std::int64_t>(),
-                         record.value("nameItem", ""), record.at("isComplete").get<bool>(),
-                         record.at("isLocked").get<bool>()};
+        return QuestItem{record.value("nameScene", ""), IdIn(record, "id"), record.value("nameItem", ""),
+                         record.at("isComplete").get<bool>(), record.at("isLocked").get<bool>()};
     });
 }
 
