@@ -179,7 +179,11 @@ bool PhysicsWorld::ShouldTouch(const Collider2D& a, const Collider2D& b) {
     if (!placed(a) || !placed(b) || !(a._isTrigger || b._isTrigger)) return false;
     const ColliderShape first = a.WorldShape();
     const ColliderShape second = b.WorldShape();
-    return first.Bounds().Overlaps(second.Bounds()) && a.Body() != b.Body() && first.Overlaps(second);
+    // A collider placed since its last change has had its body looked up already; one without needs no walk up.
+    const auto body = [](const Collider2D& collider) {
+        return collider._hasBody || collider._awaitsPlacing ? collider.Body() : Ref<KinematicBody2D>();
+    };
+    return first.Bounds().Overlaps(second.Bounds()) && body(a) != body(b) && first.Overlaps(second);
 }
 
 void PhysicsWorld::Enter(Collider2D& a, Collider2D& b) {
