@@ -75,7 +75,7 @@ void PhysicsWorld::ForEachNear(const b2AABB& area, bool bodiesOnly, Visit visit)
 void PhysicsWorld::Collect(const ColliderShape& shape, std::vector<Ref<Collider2D>>& found) {
     PlaceChanged();
     ForEachNear(ToBox(shape.Bounds()), false, [&](Collider2D& collider) {
-        if (collider.WorldShape().Overlaps(shape)) found.push_back(&collider);
+        if (ShapeOf(collider).Overlaps(shape)) found.push_back(&collider);
     });
 }
 
@@ -100,7 +100,8 @@ void PhysicsWorld::PlaceChanged() {
 }
 
 void PhysicsWorld::Place(Collider2D& collider) {
-    const b2AABB box = ToBox(collider.Bounds());
+    collider._placedShape = collider.WorldShape();
+    const b2AABB box = ToBox(collider._placedShape.Bounds());
     const bool hasBody = static_cast<bool>(collider.Body());
     if (!box.IsValid() || hasBody != collider._hasBody) Unplace(collider);
     collider._hasBody = hasBody;
@@ -153,7 +154,7 @@ void PhysicsWorld::Unpair(Collider2D& collider) {
 void PhysicsWorld::UpdateContacts(Collider2D& collider) {
     // Those it touched come first, so that leaving one place is told before entering the next.
     _candidates = collider._touching;
-    const b2AABB box = ToBox(collider.Bounds());
+    const b2AABB box = ToBox(ShapeOf(collider).Bounds());
     const auto consider = [&](Collider2D& other) {
         if (&other != &collider && !AreTouching(collider, other)) _candidates.push_back(&other);
     };
@@ -174,11 +175,16 @@ void PhysicsWorld::UpdateContacts(Collider2D& collider) {
     }
 }
 
+ColliderShape PhysicsWorld::ShapeOf(const Collider2D& collider) {
+    return collider._awaitsPlacing || collider._proxy == Collider2D::NoProxy ? collider.WorldShape()
+                                                                             : collider._placedShape;
+}
+
 bool PhysicsWorld::ShouldTouch(const Collider2D& a, const Collider2D& b) {
     const auto placed = [](const Collider2D& collider) { return collider._proxy != Collider2D::NoProxy; };
     if (!placed(a) || !placed(b) || !(a._isTrigger || b._isTrigger)) return false;
-    const ColliderShape first = a.WorldShape();
-    const ColliderShape second = b.WorldShape();
+    const ColliderShape first = ShapeOf(a);
+    const ColliderShape second = ShapeOf(b);
     // A collider placed since its last change has had its body looked up already; one without needs no walk up.
     const auto body = [](const Collider2D& collider) {
         return collider._hasBody || collider._awaitsPlacing ? collider.Body() : Ref<KinematicBody2D>();

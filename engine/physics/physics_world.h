@@ -37,6 +37,8 @@ private:
     template <class Visit>
     void ForEachNear(const b2AABB& area, bool bodiesOnly, Visit visit) const;
 
+    /// The collider's shape, without its transform where nothing has changed since it was placed.
+    static ColliderShape ShapeOf(const Collider2D& collider);
     static bool ShouldTouch(const Collider2D& a, const Collider2D& b);
     static void Enter(Collider2D& a, Collider2D& b);
     static void Exit(Collider2D& a, Collider2D& b);
