@@ -72,6 +72,11 @@ private:
     bool _isTrigger = true;
 
     std::vector<Ref<Collider2D>> _touching;
+    /// Those it could report, whose place in the world overlaps its own.
+    std::vector<Ref<Collider2D>> _near;
+    unsigned _mark = 0;
+    /// Its shape when it was last placed, which holds until it awaits placing again.
+    ColliderShape _placedShape;
     int _proxy = NoProxy;
     bool _inWorld = false;
     bool _hasBody = false;

@@ -56,7 +56,7 @@ void PhysicsWorld::Remove(Collider2D& collider) {
 }
 
 template <class Visit>
-void PhysicsWorld::ForEachNear(const Rect& area, bool bodiesOnly, Visit visit) const {
+void PhysicsWorld::ForEachNear(const b2AABB& area, bool bodiesOnly, Visit visit) const {
     struct Visitor {
         bool QueryCallback(int proxy) {
             visit(*static_cast<Collider2D*>(tree.GetUserData(proxy)));
@@ -67,15 +67,15 @@ void PhysicsWorld::ForEachNear(const Rect& area, bool bodiesOnly, Visit visit) c
     };
     for (const b2DynamicTree* tree : {_withBody.get(), _withoutBody.get()}) {
         Visitor visitor{*tree, visit};
-        tree->Query(&visitor, ToBox(area));
+        tree->Query(&visitor, area);
         if (bodiesOnly) return;
     }
 }
 
 void PhysicsWorld::Collect(const ColliderShape& shape, std::vector<Ref<Collider2D>>& found) {
     PlaceChanged();
-    ForEachNear(shape.Bounds(), false, [&](Collider2D& collider) {
-        if (collider.WorldShape().Overlaps(shape)) found.push_back(&collider);
+    ForEachNear(ToBox(shape.Bounds()), false, [&](Collider2D& collider) {
+        if (ShapeOf(collider).Overlaps(shape)) found.push_back(&collider);
     });
 }
 
@@ -100,7 +100,8 @@ void PhysicsWorld::PlaceChanged() {
 }
 
 void PhysicsWorld::Place(Collider2D& collider) {
-    const b2AABB box = ToBox(collider.Bounds());
+    collider._placedShape = collider.WorldShape();
+    const b2AABB box = ToBox(collider._placedShape.Bounds());
     const bool hasBody = static_cast<bool>(collider.Body());
     if (!box.IsValid() || hasBody != collider._hasBody) Unplace(collider);
     collider._hasBody = hasBody;
@@ -110,20 +111,61 @@ void PhysicsWorld::Place(Collider2D& collider) {
     } else if (!TreeOf(collider).GetFatAABB(collider._proxy).Contains(box)) {
         const b2Vec2 leeway(Leeway, Leeway);
         TreeOf(collider).MoveProxy(collider._proxy, {box.lowerBound - leeway, box.upperBound + leeway}, b2Vec2(0, 0));
+    } else {
+        return;
     }
+    Pair(collider);
 }
 
 void PhysicsWorld::Unplace(Collider2D& collider) {
-    if (collider._proxy != Collider2D::NoProxy)
-        TreeOf(collider).DestroyProxy(std::exchange(collider._proxy, Collider2D::NoProxy));
+    if (collider._proxy == Collider2D::NoProxy) return;
+    Unpair(collider);
+    TreeOf(collider).DestroyProxy(std::exchange(collider._proxy, Collider2D::NoProxy));
+}
+
+// Those it was near are marked first, so that one look at each says whether it still is.
+void PhysicsWorld::Pair(Collider2D& collider) {
+    const unsigned was = ++_mark;
+    for (const Ref<Collider2D>& other : collider._near) {
+        if (other) other->_mark = was;
+    }
+    const unsigned is = ++_mark;
+    _wasNear.swap(collider._near);
+    collider._near.clear();
+    ForEachNear(TreeOf(collider).GetFatAABB(collider._proxy), !collider._hasBody, [&](Collider2D& other) {
+        if (&other == &collider) return;
+        if (other._mark != was) other._near.push_back(&collider);
+        other._mark = is;
+        collider._near.push_back(&other);
+    });
+    for (const Ref<Collider2D>& other : _wasNear) {
+        if (other && other->_mark == was) std::erase(other->_near, Ref<Collider2D>(&collider));
+    }
+    _wasNear.clear();
+}
+
+void PhysicsWorld::Unpair(Collider2D& collider) {
+    for (const Ref<Collider2D>& other : collider._near) {
+        if (other) std::erase(other->_near, Ref<Collider2D>(&collider));
+    }
+    collider._near.clear();
 }
 
 void PhysicsWorld::UpdateContacts(Collider2D& collider) {
     // Those it touched come first, so that leaving one place is told before entering the next.
     _candidates = collider._touching;
-    ForEachNear(collider.Bounds(), !collider._hasBody, [&](Collider2D& other) {
+    const b2AABB box = ToBox(ShapeOf(collider).Bounds());
+    const auto consider = [&](Collider2D& other) {
         if (&other != &collider && !AreTouching(collider, other)) _candidates.push_back(&other);
-    });
+    };
+    if (collider._awaitsPlacing || collider._proxy == Collider2D::NoProxy) {
+        // Moved again by a notice of this step: its place in the tree, and so its list, may be behind.
+        ForEachNear(box, !collider._hasBody, consider);
+    } else {
+        for (const Ref<Collider2D>& other : collider._near) {
+            if (other && b2TestOverlap(TreeOf(*other).GetFatAABB(other->_proxy), box)) consider(*other);
+        }
+    }
     // Each pair is judged only when its turn comes: an earlier notice may have changed anything.
     for (const Ref<Collider2D>& other : _candidates) {
         if (!other || !collider._inWorld) continue;
@@ -133,12 +175,21 @@ void PhysicsWorld::UpdateContacts(Collider2D& collider) {
     }
 }
 
+ColliderShape PhysicsWorld::ShapeOf(const Collider2D& collider) {
+    return collider._awaitsPlacing || collider._proxy == Collider2D::NoProxy ? collider.WorldShape()
+                                                                             : collider._placedShape;
+}
+
 bool PhysicsWorld::ShouldTouch(const Collider2D& a, const Collider2D& b) {
     const auto placed = [](const Collider2D& collider) { return collider._proxy != Collider2D::NoProxy; };
     if (!placed(a) || !placed(b) || !(a._isTrigger || b._isTrigger)) return false;
-    const ColliderShape first = a.WorldShape();
-    const ColliderShape second = b.WorldShape();
-    return first.Bounds().Overlaps(second.Bounds()) && a.Body() != b.Body() && first.Overlaps(second);
+    const ColliderShape first = ShapeOf(a);
+    const ColliderShape second = ShapeOf(b);
+    // A collider placed since its last change has had its body looked up already; one without needs no walk up.
+    const auto body = [](const Collider2D& collider) {
+        return collider._hasBody || collider._awaitsPlacing ? collider.Body() : Ref<KinematicBody2D>();
+    };
+    return first.Bounds().Overlaps(second.Bounds()) && body(a) != body(b) && first.Overlaps(second);
 }
 
 void PhysicsWorld::Enter(Collider2D& a, Collider2D& b) {

@@ -6,10 +6,12 @@
 #include "engine/physics/collider.h"
 
 class b2DynamicTree;
+struct b2AABB;
 
 namespace dollhouse {
 
-/// Knows where every enabled collider is and which of them touch. Only colliders that changed cost anything.
+/// Knows where every enabled collider is and which of them touch. Only colliders that changed cost anything, and a
+/// collider that moves within its place in the tree looks only at those it is already near.
 class PhysicsWorld {
 public:
     static PhysicsWorld& Current();
@@ -29,10 +31,14 @@ private:
     void PlaceChanged();
     void Place(Collider2D& collider);
     void Unplace(Collider2D& collider);
+    void Pair(Collider2D& collider);
+    void Unpair(Collider2D& collider);
     void UpdateContacts(Collider2D& collider);
     template <class Visit>
-    void ForEachNear(const Rect& area, bool bodiesOnly, Visit visit) const;
+    void ForEachNear(const b2AABB& area, bool bodiesOnly, Visit visit) const;
 
+    /// The collider's shape, without its transform where nothing has changed since it was placed.
+    static ColliderShape ShapeOf(const Collider2D& collider);
     static bool ShouldTouch(const Collider2D& a, const Collider2D& b);
     static void Enter(Collider2D& a, Collider2D& b);
     static void Exit(Collider2D& a, Collider2D& b);
@@ -47,6 +53,8 @@ private:
     // Kept between steps only for their memory.
     std::vector<Ref<Collider2D>> _stepping;
     std::vector<Ref<Collider2D>> _candidates;
+    std::vector<Ref<Collider2D>> _wasNear;
+    unsigned _mark = 0;
 };
 
 }  // namespace dollhouse

@@ -129,10 +129,20 @@ void Transform::Link(Transform* parent, Scene& scene) {
 }
 
 void Transform::Unlink() {
-    // From the back, where a whole scene is taken apart and where the newest objects are.
+    // From both ends at once: a whole scene is taken apart from the back, where the newest objects are, and a saved
+    // floor moves what it has just made into its places oldest first.
     auto& siblings = Siblings();
-    const auto found = std::find(siblings.rbegin(), siblings.rend(), Ref<Transform>(this));
-    if (found != siblings.rend()) siblings.erase(std::next(found).base());
+    const Ref<Transform> self(this);
+    for (std::size_t front = 0, back = siblings.size(); front < back; ++front) {
+        if (siblings[--back] == self) {
+            siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(back));
+            break;
+        }
+        if (siblings[front] == self) {
+            siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(front));
+            break;
+        }
+    }
     _parent = nullptr;
 }
 

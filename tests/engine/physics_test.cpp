@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <random>
+
 #include "tests/support/test_app.h"
 
 namespace dollhouse {
@@ -97,6 +100,56 @@ TEST_F(PhysicsTest, ANoticeMayDestroyWhatEntered) {
     EXPECT_THAT(Heard(log), ElementsAre("+Peel", "-Peel"));
     EXPECT_THAT(log->GetComponent<Collider2D>()->Touching(), IsEmpty());
     EXPECT_THAT(app.Problems(), IsEmpty());
+}
+
+// Most moves stay within what the world has noted of a collider's place, which is where it takes shortcuts.
+TEST_F(PhysicsTest, TouchingFollowsEveryWanderingMove) {
+    std::mt19937 random(7);
+    const auto uniform = [&](float low, float high) { return std::uniform_real_distribution(low, high)(random); };
+    std::vector<Ref<SceneObject>> things;
+    for (int i = 0; i < 40; ++i) {
+        things.push_back(Box("Thing" + std::to_string(i), {uniform(0, 12), uniform(0, 12), 0}));
+        if (i % 4 == 0) things.back()->AddComponent<KinematicBody2D>();
+    }
+    const auto shouldTouch = [](const Collider2D& a, const Collider2D& b) {
+        return (a.Body() || b.Body()) && a.Body() != b.Body() && a.Bounds().Overlaps(b.Bounds()) &&
+               a.WorldShape().Overlaps(b.WorldShape());
+    };
+    for (int round = 0; round < 300; ++round) {
+        for (int moves = 0; moves < 6; ++moves) {
+            const Ref<SceneObject> thing = things[random() % things.size()];
+            const Ref<Transform> place = thing->GetTransform();
+            const int kind = static_cast<int>(random() % 20);
+            if (kind < 14) {
+                place->SetPosition(place->Position() + Vec3(uniform(-0.1f, 0.1f), uniform(-0.1f, 0.1f), 0));
+            } else if (kind < 16) {
+                place->SetPosition({uniform(0, 12), uniform(0, 12), 0});
+            } else if (kind < 18) {
+                if (const auto body = thing->GetComponent<KinematicBody2D>()) {
+                    DestroyNow(body);
+                } else {
+                    thing->AddComponent<KinematicBody2D>();
+                }
+            } else {
+                const auto collider = thing->GetComponent<Collider2D>();
+                collider->SetEnabled(!collider->IsEnabled());
+            }
+        }
+        app.Step(2);
+        for (const auto& thing : things) {
+            const auto collider = thing->GetComponent<Collider2D>();
+            std::vector<std::string> expected;
+            for (const auto& other : things) {
+                const auto near = other->GetComponent<Collider2D>();
+                if (near != collider && collider->IsEnabled() && near->IsEnabled() && shouldTouch(*collider, *near))
+                    expected.push_back(near->Name());
+            }
+            std::vector<std::string> touching = Names(collider->Touching());
+            std::ranges::sort(expected);
+            std::ranges::sort(touching);
+            ASSERT_EQ(touching, expected) << thing->Name() << " in round " << round;
+        }
+    }
 }
 
 }  // namespace

@@ -78,6 +78,34 @@ TEST_F(SavesTest, TwentyRestartsMoveNothing) {
                 testing::EndsWith("_on"));
 }
 
+// A container with more than a few dozen things keeps their ids beside its list.
+TEST_F(SavesTest, AFloorOfManyThingsListsEachOnceThroughGrabsAndRestarts) {
+    Launch("TestFloor");
+    std::vector<Ref<QvPropsData>> pears;
+    for (int i = 0; i < 40; ++i) pears.push_back(Spawn("fruit/pear", {-10 + 0.5f * static_cast<float>(i), -4}));
+    const Ref<QvPropsContainer> floor = HolderOf(pears.front());
+    ASSERT_TRUE(floor);
+    const auto listings = [](Ref<QvPropsContainer> holder, Ref<QvPropsData> thing) {
+        return std::ranges::count(holder->GetAllContainedProps(), thing);
+    };
+    for (int i = 0; i < 40; i += 4) {
+        pears[i]->Grab(pears[i], &UncheckedArgs);
+        EXPECT_EQ(listings(floor, pears[i]), 0);
+        floor->ContainObject(pears[i]);
+        floor->ContainObject(pears[i]);
+    }
+    for (const auto& pear : pears) EXPECT_EQ(listings(floor, pear), 1);
+
+    Launch("TestFloor");
+    const auto again = ItemsNamed("pear");
+    EXPECT_EQ(again.size(), pears.size());
+    for (const auto& pear : again) {
+        const Ref<QvPropsContainer> holder = HolderOf(pear);
+        ASSERT_TRUE(holder);
+        EXPECT_EQ(listings(holder, pear), 1);
+    }
+}
+
 TEST_F(SavesTest, TheShippedFloorComesBackAsItWasFurnished) {
     Launch("FirstFloor");
     const Snapshot before = Take();

@@ -12,6 +12,13 @@ namespace {
 constexpr float HighDrop = 2;
 /// An item that has to climb further than this takes its time.
 constexpr float LongClimb = 0.5f;
+/// From this length on, a container keeps the ids of what it holds beside the list.
+constexpr std::size_t LongList = 32;
+
+std::uint64_t Key(const Ref<QvPropsData>& item) {
+    return std::uint64_t{item.Id().index} << 32 | item.Id().generation;
+}
+
 /// How far a piece of furniture notices a dragged item beyond its place.
 constexpr float AreaBelow = 0.25f;
 constexpr float AreaAbove = 0.5f;
@@ -59,7 +66,13 @@ bool QvPropsContainer::ContainsProps(std::int64_t propsID) const {
 }
 
 bool QvPropsContainer::Holds(Ref<QvPropsData> item) const {
-    return std::ranges::find(_containedProps, item) != _containedProps.end();
+    if (!_held && _containedProps.size() < LongList)
+        return std::ranges::find(_containedProps, item) != _containedProps.end();
+    if (!_held) {
+        _held = std::make_unique<Tiko3::FastHashSetM2<std::uint64_t>>(static_cast<int>(_containedProps.size()));
+        for (const Ref<QvPropsData>& held : _containedProps) _held->Add(Key(held));
+    }
+    return _held->Contains(Key(item));
 }
 
 bool QvPropsContainer::CanContain(Ref<QvPropsData> item) {
@@ -131,7 +144,10 @@ bool QvPropsContainer::InternalContainObjectNotMove(Ref<QvPropsData> item) {
 }
 
 void QvPropsContainer::Hold(Ref<QvPropsData> item) {
-    if (!Holds(item)) _containedProps.push_back(item);
+    if (!Holds(item)) {
+        _containedProps.push_back(item);
+        if (_held) _held->Add(Key(item));
+    }
     item->OnGrabEvent.Remove(this, &QvPropsContainer::UncontainObject);
     item->OnGrabEvent.Add(this, &QvPropsContainer::UncontainObject);
 }
@@ -140,6 +156,7 @@ Ref<QvPropsData> QvPropsContainer::LetGo(Ref<Object> sender) {
     const auto item = sender.As<QvPropsData>();
     if (!item) return {};
     std::erase(_containedProps, item);
+    if (_held) _held->Remove(Key(item));
     item->GetTransform()->SetParent({});
     item->OnGrabEvent.Remove(this, &QvPropsContainer::UncontainObject);
     return item;

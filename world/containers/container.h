@@ -1,8 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/tween/tween.h"
+#include "world/packets/fast_hash_set.h"
 #include "world/props/props_data.h"
 
 namespace dollhouse {
@@ -30,7 +32,10 @@ public:
     /// In the order they arrived.
     virtual std::vector<Ref<QvPropsData>> GetAllContainedProps() const { return _containedProps; }
     /// Forgets the items and does nothing to them.
-    virtual void Clear() { _containedProps.clear(); }
+    virtual void Clear() {
+        _containedProps.clear();
+        _held.reset();
+    }
 
     /// By default: active, wide enough, and the item is no character.
     virtual bool CanContain(Ref<QvPropsData> item);
@@ -94,6 +99,11 @@ protected:
     std::vector<Ref<QvPropsData>> _containedProps;
     bool _canContain = false;
     Vec3 _jumpContainOffset = defaultDPOJ;
+
+private:
+    /// The ids of a long list, made at its first look-up and kept beside it, so that filling a floor's ground with
+    /// thousands of items does not look through all those before each one.
+    mutable std::unique_ptr<Tiko3::FastHashSetM2<std::uint64_t>> _held;
 };
 
 /// A container that has one place for its item, so the point it is offered at makes no difference.
