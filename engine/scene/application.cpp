@@ -6,6 +6,7 @@
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/scheduler.h"
+#include "engine/storage/files.h"
 
 namespace dollhouse {
 namespace {
@@ -62,6 +63,7 @@ Application::~Application() {
 }
 
 void Application::Launch() {
+    Files::FinishInterruptedChange();
     Registry::Current().Run(LoadGroup::BeforeFirstScene);
     if (!Options().firstScene.empty()) SceneManager::LoadNow(Options().firstScene);
     Registry::Current().Run(LoadGroup::AfterFirstScene);

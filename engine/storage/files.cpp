@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/scene/application.h"
@@ -19,6 +21,34 @@ namespace fs = std::filesystem;
 using Files::WriteStep;
 
 constinit RunLocal<std::function<bool(WriteStep, const std::string&)>> writeInterceptor;
+
+/// The files that the open change has written aside, and whether one of them failed.
+struct Change {
+    std::vector<std::string> paths;
+    bool failed = false;
+};
+constinit RunLocal<std::optional<Change>> openChange;
+
+bool Allowed(WriteStep step, const std::string& path) {
+    if (!*writeInterceptor || (*writeInterceptor)(step, path)) return true;
+    errno = EIO;
+    return false;
+}
+
+std::string Aside(const std::string& path) {
+    return path + ".tmp";
+}
+
+/// Names the files of a committed change, one a line, until all of them are in place.
+std::string JournalPath() {
+    return Files::DataFolder() + "/change.journal";
+}
+
+bool PutInPlace(const std::string& path) {
+    if (Allowed(WriteStep::Rename, path) && rename(Aside(path).c_str(), path.c_str()) == 0) return true;
+    Log::Error("Cannot write " + path + ": " + std::error_code(errno, std::generic_category()).message());
+    return false;
+}
 
 std::string Variable(const char* name, std::string fallback) {
     const char* value = std::getenv(name);
@@ -84,24 +114,61 @@ std::optional<std::string> Files::Read(const std::string& path) {
 }
 
 bool Files::Replace(const std::string& path, std::string_view content) {
-    const auto allowed = [&](WriteStep step) {
-        if (!*writeInterceptor || (*writeInterceptor)(step, path)) return true;
-        errno = EIO;
-        return false;
-    };
     MakeFolder(fs::path(path).parent_path());
-    const std::string temporary = path + ".tmp";
+    const std::string temporary = Aside(path);
+    const bool together = openChange->has_value();
     const int file =
-        allowed(WriteStep::Open) ? open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644) : -1;
-    const bool replaced = file >= 0 && allowed(WriteStep::Write) && WriteAll(file, content) &&
-                          allowed(WriteStep::Flush) && fsync(file) == 0 && allowed(WriteStep::Rename) &&
-                          rename(temporary.c_str(), path.c_str()) == 0;
+        Allowed(WriteStep::Open, path) ? open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644) : -1;
+    const bool written = file >= 0 && Allowed(WriteStep::Write, path) && WriteAll(file, content) &&
+                         Allowed(WriteStep::Flush, path) && fsync(file) == 0;
+    const bool replaced =
+        written && (together || (Allowed(WriteStep::Rename, path) && rename(temporary.c_str(), path.c_str()) == 0));
     const std::error_code failure(errno, std::generic_category());
     if (file >= 0) close(file);
+    if (replaced && together) (*openChange)->paths.push_back(path);
     if (replaced) return true;
     Remove(temporary);
+    if (together) (*openChange)->failed = true;
     Log::Error("Cannot write " + path + ": " + failure.message());
     return false;
+}
+
+Files::Together::Together() {
+    if (openChange->has_value()) throw std::logic_error("a change of several files is already open");
+    openChange->emplace();
+}
+
+Files::Together::~Together() {
+    if (!openChange->has_value()) return;
+    for (const std::string& path : (*openChange)->paths) Remove(Aside(path));
+    openChange->reset();
+}
+
+bool Files::Together::Commit() {
+    Change change = std::move(**openChange);
+    openChange->reset();
+    std::string journal;
+    for (const std::string& path : change.paths) journal += path + "\n";
+    if (change.failed || !Replace(JournalPath(), journal)) {
+        for (const std::string& path : change.paths) Remove(Aside(path));
+        return false;
+    }
+    bool placed = true;
+    for (const std::string& path : change.paths) placed = PutInPlace(path) && placed;
+    // Should a file not go in place, the journal stays, and the next launch tries again.
+    return placed && Remove(JournalPath());
+}
+
+void Files::FinishInterruptedChange() {
+    const std::optional<std::string> journal = Read(JournalPath());
+    if (!journal) return;
+    std::istringstream lines(*journal);
+    const std::string folder = DataFolder() + "/";
+    for (std::string path; std::getline(lines, path);) {
+        // Only what a change of ours could have named: a file of the data folder, written aside beside it.
+        if (path.starts_with(folder) && path.find("/../") == std::string::npos && Exists(Aside(path))) PutInPlace(path);
+    }
+    Remove(JournalPath());
 }
 
 bool Files::Remove(const std::string& path) {

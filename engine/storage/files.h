@@ -21,6 +21,23 @@ std::optional<std::string> Read(const std::string& path);
 /// Replaces a file whole, making its folder if need be: whatever happens, it is wholly old or wholly new.
 /// A failure is logged and answers false.
 bool Replace(const std::string& path, std::string_view content);
+/// Makes the files that Replace writes while it lives one change: each is written aside, and Commit puts them all in
+/// place together. A commit that a crash cuts short is finished at the next launch, by FinishInterruptedChange, so
+/// that they are all old or all new; one that fails to write any of them changes none. One at a time.
+class Together {
+public:
+    Together();
+    ~Together();
+    Together(const Together&) = delete;
+    Together& operator=(const Together&) = delete;
+
+    /// Answers whether every file was written and put in place.
+    bool Commit();
+};
+
+/// Puts in place the files of a change that was committed but not finished. The application calls this at launch.
+void FinishInterruptedChange();
+
 /// Answers whether the file is gone.
 bool Remove(const std::string& path);
 /// Renames the file to its name + ".bad", in place of an earlier one.

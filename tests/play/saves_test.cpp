@@ -216,7 +216,7 @@ TEST_F(SavesTest, ASaveDuringTheLoadIsSkipped) {
     ExpectSame(before, Take());
 }
 
-TEST_F(SavesTest, AFailedWriteOrAKillAtAnyStepLeavesEveryFileWhollyOldOrNew) {
+TEST_F(SavesTest, AFailedWriteOrAKillAtAnyStepLeavesTheFilesAllOldOrAllNew) {
     Launch("TestFloor");
     Spawn("fruit/pear", {2, 0});
     Launch("TestFloor");
@@ -233,7 +233,8 @@ TEST_F(SavesTest, AFailedWriteOrAKillAtAnyStepLeavesEveryFileWhollyOldOrNew) {
     floor->SaveSceneData();
     const auto fresh = readAll();
 
-    for (int fatalStep = 0; fatalStep < 4 * std::ssize(old); ++fatalStep) {
+    // Four steps for each file and for the journal that makes them one change.
+    for (int fatalStep = 0; fatalStep < 4 * (std::ssize(old) + 1); ++fatalStep) {
         for (const bool kill : {false, true}) {
             for (const auto& [name, bytes] : old) folder.Write("data/files/" + name, bytes);
             const pid_t child = kill ? fork() : 0;
@@ -248,8 +249,9 @@ TEST_F(SavesTest, AFailedWriteOrAKillAtAnyStepLeavesEveryFileWhollyOldOrNew) {
             }
             int status = 0;
             ASSERT_TRUE(!kill || (waitpid(child, &status, 0) == child && WIFSIGNALED(status)));
-            for (const auto& [name, bytes] : readAll())
-                EXPECT_TRUE(bytes == old.at(name) || bytes == fresh.at(name)) << name;
+            Files::FinishInterruptedChange();  // as the next launch does
+            const auto files = readAll();
+            EXPECT_TRUE(files == old || files == fresh) << "step " << fatalStep << (kill ? ", killed" : ", failed");
         }
     }
     EXPECT_TRUE(Logged("Cannot write"));

@@ -4,6 +4,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/storage/files.h"
 #include "world/props/sounds.h"
 #include "world/saves/item_serializers.h"
 #include "world/touch/props_adaptor.h"
@@ -96,9 +97,12 @@ void QvSceneInitializer::SaveSceneData() {
     Input::CancelPointers();
     SettleProps();
     QvPropsSoundPlayer::Instance()->SetHushed(false);
+    // One change of all the files, so that a crash never leaves a thing both in a room and in what carried it.
+    Files::Together together;
     for (const Ref<QvSerializerBase>& serializer : Chain()) {
         if (serializer) Guarded([&] { serializer->Serialize(); });
     }
+    together.Commit();
     OnSceneSaveComplete.Raise();
 }
 
