@@ -20,6 +20,8 @@ void PropsMoveTController::Describe(Class<PropsMoveTController>& type) {
 void PropsMoveTController::Grab() {
     const Ref<Transform> transform = GetTransform();
     Tweens::Kill(transform);
+    // A finger that was already on it when it fell into a bin: the cut-short fall has ended it.
+    if (!transform) return;
     _targetPosition = {transform->Position().x, transform->Position().y + Lift, GrabZ};
     transform->SetPosition(_targetPosition);
     transform->SetLocalScale({std::abs(transform->LocalScale().x), std::abs(transform->LocalScale().y)});
