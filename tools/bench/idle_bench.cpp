@@ -5,11 +5,10 @@
 #include <chrono>
 #include <thread>
 
-#include "app/command_line.h"
 #include "app/window_loop.h"
 #include "engine/device/device.h"
 #include "game/register.h"
-#include "tests/support/temp_dir.h"
+#include "tools/bench/fresh_game.h"
 
 namespace dollhouse {
 namespace {
@@ -34,11 +33,7 @@ void PushWindowEvent(SDL_WindowEventID what) {
 void Minimised(benchmark::State& state) {
     for (auto _ : state) {
         const TempDir folder;
-        LaunchOptions options = ShippedOptions();
-        options.headless = true;
-        options.dataDir = folder / "data";
-        options.firstScene = "FirstFloor";
-        Application application(options, RegisterGame);
+        Application application(FreshGame(folder, "FirstFloor"), RegisterGame);
         Device::CheckProfile();
         application.Launch();
 

@@ -1,10 +1,9 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 
-#include "app/command_line.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
-#include "tests/support/temp_dir.h"
+#include "tools/bench/fresh_game.h"
 #include "tools/driver/driver.h"
 
 namespace dollhouse {
@@ -15,11 +14,8 @@ namespace {
 void StartToMenu(benchmark::State& state) {
     for (auto _ : state) {
         const TempDir folder;
-        LaunchOptions options = ShippedOptions();
-        options.headless = true;
-        options.dataDir = folder / "data";
         const auto start = std::chrono::steady_clock::now();
-        Driver game(options);
+        Driver game(FreshGame(folder));
         if (!game.WaitUntil([] { return static_cast<bool>(SceneManager::Find("MainMenu")); }))
             return state.SkipWithError("the menu was not reached");
         game.Render(1);
