@@ -1,5 +1,7 @@
 #include "world/saves/scene_initializer.h"
 
+#include <utility>
+
 #include "engine/assets/class.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
@@ -12,9 +14,10 @@
 namespace dollhouse {
 namespace {
 
-constexpr const char* MissingLinks[] = {"No character serializer", "No scene serializer",
-                                        "No characters  scene serializer", "No transscene serializer",
-                                        "No scene static props serializer"};
+/// A missing serializer ends the chain there: the floor never starts.
+void Deserialize(const Ref<QvSerializerBase>& serializer, const char* missing) {
+    serializer ? serializer->Deserialize() : Log::Info(missing);
+}
 
 constinit RunLocal<Event<>> onStartGame;
 /// Seconds of play on any floor since the launch.
@@ -60,9 +63,15 @@ void QvSceneInitializer::Awake() {
     SceneManager::OnSceneUnloading().Add(this, [this](Ref<Scene> scene) {
         if (scene == GetObject()->GetScene()) SaveSceneData();
     });
-    const auto chain = Chain();
-    for (std::size_t link = 0; link < chain.size(); ++link) {
-        if (chain[link]) chain[link]->OnSceneLoadComplete.Add(this, [this, link] { StartToLoad(link + 1); });
+    using Self = QvSceneInitializer;
+    const std::pair<Ref<QvSerializerBase>, void (Self::*)()> links[] = {
+        {_characterSerializer, &Self::StartToLoadSceneData},
+        {_sceneSerializer, &Self::StartToLoadSceneCharactersData},
+        {_sceneCharacterSerializer, &Self::StartToLoadTransSceneData},
+        {_transSceneSerializer, &Self::StartToLoadSceneStaticData},
+        {_sceneStaticPropsSerializer, &Self::OnSceneInitializeCompleteTrigger}};
+    for (const auto& [serializer, next] : links) {
+        if (serializer) serializer->OnSceneLoadComplete.Add(this, [this, next] { (this->*next)(); });
     }
 }
 
@@ -73,13 +82,27 @@ void QvSceneInitializer::Update() {
 void QvSceneInitializer::LoadSceneData() {
     _stage = Stage::Loading;
     QvPropsSoundPlayer::Instance()->SetHushed(true);
-    StartToLoad(0);
+    StartToLoadCharacters();
 }
 
-void QvSceneInitializer::StartToLoad(std::size_t link) {
-    const auto chain = Chain();
-    if (link == chain.size()) return OnSceneInitializeCompleteTrigger();
-    chain[link] ? chain[link]->Deserialize() : Log::Info(MissingLinks[link]);
+void QvSceneInitializer::StartToLoadCharacters() {
+    Deserialize(_characterSerializer, "No character serializer");
+}
+
+void QvSceneInitializer::StartToLoadSceneData() {
+    Deserialize(_sceneSerializer, "No scene serializer");
+}
+
+void QvSceneInitializer::StartToLoadSceneCharactersData() {
+    Deserialize(_sceneCharacterSerializer, "No characters  scene serializer");
+}
+
+void QvSceneInitializer::StartToLoadTransSceneData() {
+    Deserialize(_transSceneSerializer, "No transscene serializer");
+}
+
+void QvSceneInitializer::StartToLoadSceneStaticData() {
+    Deserialize(_sceneStaticPropsSerializer, "No scene static props serializer");
 }
 
 void QvSceneInitializer::OnSceneInitializeCompleteTrigger() {

@@ -36,7 +36,12 @@ private:
     void OnApplicationFocus(bool focused) override { OnApplicationPause(!focused); }
 
     std::array<Ref<QvSerializerBase>, 5> Chain() const;
-    void StartToLoad(std::size_t link);
+    // The links of the load chain, in order; each starts when the serializer before it has finished.
+    void StartToLoadCharacters();
+    void StartToLoadSceneData();
+    void StartToLoadSceneCharactersData();
+    void StartToLoadTransSceneData();
+    void StartToLoadSceneStaticData();
     void OnSceneInitializeCompleteTrigger();
 
     Ref<QvSerializerBase> _characterSerializer;
