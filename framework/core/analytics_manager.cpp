@@ -18,8 +18,8 @@ struct Hooks {
     Hooks() { SceneManager::OnActiveSceneChanged().Add(LogScreen); }
 
     int game_mode = 0;
-    MulticastEvent<std::string, const AnalyticsFields*> onLogEvent;
-    MulticastEvent<std::string*, Ref<Scene>> onScreenViewLog;
+    MulticastEventOf<AnalyticsManager::EventHandler> onLogEvent;
+    MulticastEventOf<AnalyticsManager::ScreenViewHandler> onScreenViewLog;
 };
 
 constinit RunLocal<Hooks> hooks;
@@ -148,10 +148,10 @@ bool AnalyticsManager::validateParam(std::string_view param) {
 int& AnalyticsManager::game_mode() {
     return hooks->game_mode;
 }
-MulticastEvent<std::string, const AnalyticsFields*>& AnalyticsManager::OnLogEvent() {
+MulticastEventOf<AnalyticsManager::EventHandler>& AnalyticsManager::OnLogEvent() {
     return hooks->onLogEvent;
 }
-MulticastEvent<std::string*, Ref<Scene>>& AnalyticsManager::OnScreenViewLog() {
+MulticastEventOf<AnalyticsManager::ScreenViewHandler>& AnalyticsManager::OnScreenViewLog() {
     return hooks->onScreenViewLog;
 }
 

@@ -39,6 +39,11 @@ public:
     static constexpr char value_separator = ':';
     static constexpr const char* default_field_name = "message";
 
+    /// A back end: the event's name and its fields, which may be null.
+    using EventHandler = Handler<std::string, const AnalyticsFields*>;
+    /// May change the screen's name, or empty it to drop the event.
+    using ScreenViewHandler = Handler<std::string*, Ref<Scene>>;
+
     /// An event's name, given as a text or as a value of an enumeration.
     struct Name {
         Name(std::string text) : text(std::move(text)) {}
@@ -66,10 +71,8 @@ public:
 
     /// While above 0 it is appended to the names of screens.
     static int& game_mode();
-    /// The event's name and its fields, which may be null.
-    static MulticastEvent<std::string, const AnalyticsFields*>& OnLogEvent();
-    /// A handler may change the screen's name, or empty it to drop the event.
-    static MulticastEvent<std::string*, Ref<Scene>>& OnScreenViewLog();
+    static MulticastEventOf<EventHandler>& OnLogEvent();
+    static MulticastEventOf<ScreenViewHandler>& OnScreenViewLog();
 };
 
 }  // namespace dollhouse

@@ -1,5 +1,6 @@
 #include "framework/core/coroutine_handler.h"
 
+#include "engine/core/time.h"
 #include "framework/core/catched_exception.h"
 
 namespace dollhouse {
@@ -22,7 +23,27 @@ Routine CallAfter(Routine instruction, Action callback) {
     Catching("CoroutineHandler", callback);
 }
 
+Routine RealtimeCallback(std::shared_ptr<CoroutineHandler::WaitRealtime> instruction, Action callback, bool repeating) {
+    while (true) {
+        co_await instruction;
+        Catching("CoroutineHandler", callback);
+        if (!repeating) break;
+        instruction->Reset();
+    }
+}
+
+// Keeps a wait of a whole number of frames from lasting one more through rounding, as the engine's own waits do.
+constexpr double Tolerance = 1e-6;
+
 }  // namespace
+
+bool CoroutineHandler::WaitRealtime::IsDone() const {
+    return Time::RealNow() >= _waitTime;
+}
+
+void CoroutineHandler::WaitRealtime::Reset() {
+    _waitTime = Time::RealNow() + _delay - Tolerance;
+}
 
 RoutineHandle CoroutineHandler::Start(Routine routine, bool bindOnScene) {
     // No host wakes while the application is being torn down.
@@ -43,6 +64,11 @@ Routine CoroutineHandler::InstructionCallback(Wait instruction, Action callback,
         co_await instruction;
         Catching("CoroutineHandler", callback);
     } while (repeating);
+}
+
+Routine CoroutineHandler::InstructionCallback(float delay, Action callback, bool repeating, bool realtime) {
+    if (!realtime) return InstructionCallback(WaitSeconds(delay), std::move(callback), repeating);
+    return RealtimeCallback(std::make_shared<WaitRealtime>(delay), std::move(callback), repeating);
 }
 
 void CoroutineHandler::StopAllOnScene() {

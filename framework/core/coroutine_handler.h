@@ -11,6 +11,20 @@ public:
     /// The host of the routines that end with their scene.
     class ForThisScene final : public Component {};
 
+    /// A wait of `delay` unscaled seconds from its making, so the global pause does not hold it; a repeating call
+    /// starts it over after each call.
+    class WaitRealtime final : public AsyncOperation {
+    public:
+        explicit WaitRealtime(float delay) : _delay(delay) { Reset(); }
+
+        bool IsDone() const override;
+        void Reset();
+
+    private:
+        double _waitTime = 0;
+        float _delay;
+    };
+
     static RoutineHandle Start(Routine routine, bool bindOnScene = false);
     static RoutineHandle StartOnScene(Routine routine) { return Start(std::move(routine), true); }
     /// Calls back when the wait or the routine is over; a wait can be repeated until stopped.
@@ -18,6 +32,8 @@ public:
     static RoutineHandle Start(Routine instruction, Action callback, bool bindOnScene = false);
     /// The same, not yet started. An exception from the callback is logged and ends nothing.
     static Routine InstructionCallback(Wait instruction, Action callback, bool repeating);
+    /// The same over `delay` seconds: a WaitRealtime when `realtime`, else game seconds.
+    static Routine InstructionCallback(float delay, Action callback, bool repeating, bool realtime);
 
     static void Stop(const RoutineHandle& handle) { handle.Stop(); }
     static void StopAllOnScene();

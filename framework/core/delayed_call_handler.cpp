@@ -7,10 +7,6 @@
 namespace dollhouse {
 namespace {
 
-Wait Delay(float seconds, bool realtime) {
-    return realtime ? WaitRealSeconds(seconds) : WaitSeconds(seconds);
-}
-
 void Require(const Action& callback) {
     if (!callback) throw std::invalid_argument("callback cannot be null");
 }
@@ -28,7 +24,8 @@ RoutineHandle DelayedCallHandler::DelayedCallScaled(Action callback, float t, bo
 RoutineHandle DelayedCallHandler::Invoke(Action callback, float time, bool realtime, bool undestroyable) {
     Require(callback);
     if (time >= Time::Delta())
-        return CoroutineHandler::Start(Delay(time, realtime), std::move(callback), !undestroyable);
+        return CoroutineHandler::Start(
+            CoroutineHandler::InstructionCallback(time, std::move(callback), false, realtime), !undestroyable);
     NextFrameCall::Add(std::move(callback));
     return {};
 }
@@ -37,7 +34,8 @@ RoutineHandle DelayedCallHandler::InvokeRepeating(Action callback, float repeat_
                                                   bool undestroyable) {
     Require(callback);
     if (repeat_rate <= 0) throw std::invalid_argument("repeat_rate cannot be zero");
-    return CoroutineHandler::Start(Delay(repeat_rate, realtime), std::move(callback), !undestroyable, true);
+    return CoroutineHandler::Start(
+        CoroutineHandler::InstructionCallback(repeat_rate, std::move(callback), true, realtime), !undestroyable);
 }
 
 }  // namespace dollhouse

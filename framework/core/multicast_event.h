@@ -41,4 +41,17 @@ private:
     std::vector<Handler<Args...>> _handlers;
 };
 
+namespace detail {
+template <class H>
+struct MulticastEventFor;
+template <class... Args>
+struct MulticastEventFor<Handler<Args...>> {
+    using type = MulticastEvent<Args...>;
+};
+}  // namespace detail
+
+/// The event whose handlers are of the type `H`, for events declared by their handler type.
+template <class H>
+using MulticastEventOf = typename detail::MulticastEventFor<H>::type;
+
 }  // namespace dollhouse

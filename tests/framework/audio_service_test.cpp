@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/assets/resources.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_listener.h"
@@ -50,6 +52,27 @@ TEST_F(AudioServiceTest, VolumeMultiplierMuteAndPauseAreHeard) {
     EXPECT_LT(Peak(0.2f), Silence);
     Tone().IgnorePause(true).Start();
     EXPECT_GT(Peak(0.2f), Silence);
+}
+
+TEST_F(AudioServiceTest, MusicLikeAndOtherGroupsSplitAllGroupsInOrder) {
+    Sound::Groups music, others;
+    for (AudioStreamContainer* group : Sound::GetGroups(true)) music.push_back(group);
+    auto walk = Sound::GetGroups(false);
+    for (AudioStreamContainer* group : walk) others.push_back(group);
+    ASSERT_FALSE(music.empty());
+    ASSERT_GE(others.size(), 2u);
+    EXPECT_TRUE(std::ranges::all_of(music, &AudioStreamContainer::IsMusicLike));
+    EXPECT_TRUE(std::ranges::none_of(others, &AudioStreamContainer::IsMusicLike));
+    const Sound::Groups all = Sound::GetGroups();
+    EXPECT_EQ(music.size() + others.size(), all.size());
+    EXPECT_TRUE(
+        std::ranges::is_sorted(others, {}, [&](auto* group) { return std::ranges::find(all, group) - all.begin(); }));
+
+    // Walking a copy leaves the original where it was; a reset starts it over.
+    ++walk;
+    EXPECT_EQ(*walk.begin(), others[1]);
+    walk.Reset();
+    EXPECT_EQ(*walk, others.front());
 }
 
 TEST_F(AudioServiceTest, MusicPlaysOnThroughASceneChangeWhileEffectsStop) {

@@ -127,6 +127,17 @@ TEST_F(FrameworkCore, DelayedCallsKeepToTheirClockAndScene) {
     app.Run(2);
     EXPECT_EQ(said, "real game ..");
     EXPECT_THROW(DelayedCallHandler::InvokeRepeating(Say("."), 0), std::invalid_argument);
+
+    // A real-time repeat starts its wait over after each call and keeps going through the pause.
+    said.clear();
+    PauseManager::SetPause(true);
+    const auto realTicking = DelayedCallHandler::InvokeRepeating(Say("r"), 1, true);
+    const auto gameTicking = DelayedCallHandler::InvokeRepeating(Say("g"), 1, false);
+    app.Run(3.5f);
+    EXPECT_EQ(said, "rrr");
+    realTicking.Stop();
+    gameTicking.Stop();
+    PauseManager::SetPause(false);
 }
 
 TEST_F(FrameworkCore, NextFrameQueueTakesAnyThreadAndOutlivesFailures) {

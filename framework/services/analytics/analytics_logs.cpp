@@ -48,7 +48,7 @@ EventParameter EngineParameter(const AnalyticsFields::value_type& item) {
     return {name, TextOf(value)};
 }
 
-void ListenOnce(const Handler<std::string, const AnalyticsFields*>& handler) {
+void ListenOnce(const AnalyticsManager::EventHandler& handler) {
     AnalyticsManager::OnLogEvent().Remove(handler);
     AnalyticsManager::OnLogEvent().Add(handler);
 }

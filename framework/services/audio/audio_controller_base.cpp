@@ -150,10 +150,18 @@ AudioControllerBase::Groups AudioControllerBase::GetGroups() {
     return groups;
 }
 
-AudioControllerBase::Groups AudioControllerBase::GetGroups(bool music_like) {
-    Groups groups = GetGroups();
-    std::erase_if(groups, [&](const AudioStreamContainer* group) { return group->IsMusicLike() != music_like; });
-    return groups;
+void AudioControllerBase::FilterGroups::Seek() {
+    const auto& groups = controller->groups;
+    const auto count = static_cast<std::int32_t>(groups.size());
+    while (index < count && groups[index].IsMusicLike() != filter_music) ++index;
+}
+
+bool AudioControllerBase::FilterGroups::operator==(std::default_sentinel_t) const {
+    return index >= static_cast<std::int32_t>(controller->groups.size());
+}
+
+AudioStreamContainer* AudioControllerBase::FilterGroups::operator*() const {
+    return &controller->groups[index];
 }
 
 void AudioControllerBase::SetSoundsVolume(float volume, bool save_prefs) {
@@ -184,7 +192,11 @@ bool AudioControllerBase::IsSoundPlaying(const std::string& snd_name, bool searc
 }
 
 void AudioControllerBase::Release(bool leave_music) {
-    for (AudioStreamContainer* group : leave_music ? GetGroups(false) : GetGroups()) group->Release();
+    if (leave_music) {
+        for (AudioStreamContainer* group : GetGroups(false)) group->Release();
+    } else {
+        for (AudioStreamContainer* group : GetGroups()) group->Release();
+    }
 }
 
 void AudioControllerBase::ReleaseOnChangeScene(bool enabled) {

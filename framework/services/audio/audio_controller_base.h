@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <iterator>
+
 #include "framework/services/audio/audio_stream_container.h"
 
 namespace dollhouse {
@@ -12,6 +15,34 @@ class AudioControllerBase {
 public:
     using Names = std::vector<std::string>;
     using Groups = std::vector<AudioStreamContainer*>;
+
+    /// Walks the groups whose `isMusicLike` equals `filter_music`, in index order, over the live group list. It is
+    /// its own range: `begin()` copies it with its position.
+    class FilterGroups {
+    public:
+        explicit FilterGroups(bool filter_music) : filter_music(filter_music) { Seek(); }
+
+        FilterGroups begin() const { return *this; }
+        std::default_sentinel_t end() const { return {}; }
+        bool operator==(std::default_sentinel_t) const;
+        AudioStreamContainer* operator*() const;
+        FilterGroups& operator++() {
+            ++index;
+            Seek();
+            return *this;
+        }
+        void Reset() {
+            index = 0;
+            Seek();
+        }
+
+    private:
+        // Moves the position onto the next group that passes the filter, or past the last one.
+        void Seek();
+
+        bool filter_music;
+        std::int32_t index = 0;
+    };
 
     static constexpr const char* main_volume_settings_pref = "VyrMainVolume";
     /// Among several names, "||0.5" is a pause of half a second.
@@ -41,7 +72,7 @@ public:
     /// Null, with the failure logged, when there is no such group.
     static AudioStreamContainer* GetGroup(int index);
     static Groups GetGroups();
-    static Groups GetGroups(bool music_like);
+    static FilterGroups GetGroups(bool music_like) { return FilterGroups(music_like); }
     static void SetSoundsVolume(float volume, bool save_prefs);
     static void SetMusicVolume(float volume, bool save_prefs);
     static void MuteAllStreams(bool mute, bool save_prefs);
