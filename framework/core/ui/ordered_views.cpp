@@ -95,14 +95,16 @@ void OrderedViewsManager::AddView(Ref<IOrderedView> view, int order) {
     // Above the first node that is not above it, so that it lies highest among its equals.
     ViewNode* anchor = list.front().get();
     while (anchor && anchor->order > effective) anchor = anchor->Previous();
-    ViewNode& node = anchor ? anchor->InsertBefore(view, effective) : list.back()->InsertAfter(view, effective);
-    if (&node == list.front().get()) return Refresh();
+    ViewNode& inserted = anchor ? anchor->InsertBefore(view, effective) : list.back()->InsertAfter(view, effective);
+    if (&inserted == list.front().get()) return Refresh();
+    // Held, since the view may remove itself from inside its notice.
+    const auto node = *Place(&inserted);
 
     const IOrderedView& top = *topNode()->value;
     Log::Info(fmt::format(
         "Ordered Views: You added new View with low order and call hide.\nYour order: {} < top order: {} of {}",
-        node.order, topNode()->order, TypeName(typeid(top))));
-    if (!node.TryVisibilityChange(false, true)) list.erase(Place(&node));
+        node->order, topNode()->order, TypeName(typeid(top))));
+    if (!node->TryVisibilityChange(false, true)) list.remove(node);
 }
 
 void OrderedViewsManager::RemoveView(Ref<IOrderedView> view) {
