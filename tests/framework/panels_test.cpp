@@ -71,6 +71,26 @@ TEST_F(Panels, OnlyTheTopTierShowsAndNothingUnderAnAdvertisement) {
     EXPECT_TRUE(high.visible && equal.visible);
 }
 
+TEST_F(Panels, ViewsLieByOrderWithTheNewestHighestAmongEquals) {
+    View a, b, c, d, e, f;
+    OrderedViewsManager::AddView(&a, 3);
+    OrderedViewsManager::AddView(&b, 5);
+    OrderedViewsManager::AddView(&c, 3);
+    OrderedViewsManager::AddView(&d, 1);
+    OrderedViewsManager::AddView(&e, 5);
+    OrderedViewsManager::AddView(&f);
+    OrderedViewsManager::AddView(&a, 5);
+    std::vector<std::pair<const IOrderedView*, int>> walked;
+    for (auto node = OrderedViewsManager::topNode(); node; node = node->Previous()) {
+        walked.emplace_back(node->value.Get(), node->order);
+    }
+    const std::vector<std::pair<const IOrderedView*, int>> expected{{&f, 6}, {&a, 5}, {&e, 5},
+                                                                    {&b, 5}, {&c, 3}, {&d, 1}};
+    EXPECT_EQ(walked, expected);
+    EXPECT_EQ(OrderedViewsManager::lowestNode()->Previous(), nullptr);
+    EXPECT_TRUE(f.visible && !a.visible && !d.visible);
+}
+
 TEST_F(Panels, LostAndThrowingViewsAreDropped) {
     View kept, broken;
     broken.throws = true;

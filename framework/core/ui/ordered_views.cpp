@@ -35,6 +35,15 @@ Nodes::iterator Find(Ref<IOrderedView> view) {
     return std::ranges::find_if(views->nodes, [&](const auto& node) { return node->value == view; });
 }
 
+Nodes::iterator Place(const OrderedViewsManager::ViewNode* node) {
+    return std::ranges::find_if(views->nodes, [&](const auto& other) { return other.get() == node; });
+}
+
+OrderedViewsManager::ViewNode& Insert(Nodes::iterator place, Ref<IOrderedView> view, int order) {
+    return **views->nodes.insert(
+        place, std::make_shared<OrderedViewsManager::ViewNode>(OrderedViewsManager::ViewNode{view, order}));
+}
+
 }  // namespace
 
 bool OrderedViewsManager::ViewNode::TryVisibilityChange(bool nowVisible, bool force) {
@@ -53,6 +62,20 @@ bool OrderedViewsManager::ViewNode::IsLost() const {
     return true;
 }
 
+OrderedViewsManager::ViewNode* OrderedViewsManager::ViewNode::Previous() const {
+    auto place = Place(this);
+    if (place == views->nodes.end() || ++place == views->nodes.end()) return nullptr;
+    return place->get();
+}
+
+OrderedViewsManager::ViewNode& OrderedViewsManager::ViewNode::InsertBefore(Ref<IOrderedView> view, int order) {
+    return Insert(Place(this), view, order);
+}
+
+OrderedViewsManager::ViewNode& OrderedViewsManager::ViewNode::InsertAfter(Ref<IOrderedView> view, int order) {
+    return Insert(std::next(Place(this)), view, order);
+}
+
 void OrderedViewsManager::AddView(Ref<IOrderedView> view, int order) {
     if (!view) return Log::Error("Ordered Views: You trying add is NULL");
     if (DropLost()) Refresh();
@@ -64,9 +87,18 @@ void OrderedViewsManager::AddView(Ref<IOrderedView> view, int order) {
         return AddView(view, order);
     }
 
-    const auto node = std::make_shared<ViewNode>(ViewNode{view, order == 0 ? GetNextOrder() : order});
-    list.insert(std::ranges::find_if(list, [&](const auto& other) { return other->order <= node->order; }), node);
-    if (node == list.front()) return Refresh();
+    if (list.empty()) {
+        Insert(list.end(), view, order == 0 ? 1 : order);
+        return Refresh();
+    }
+    const int effective = order == 0 ? GetNextOrder() : order;
+    // Above the first node that is not above it, so that it lies highest among its equals.
+    ViewNode* anchor = list.front().get();
+    while (anchor && anchor->order > effective) anchor = anchor->Previous();
+    ViewNode& inserted = anchor ? anchor->InsertBefore(view, effective) : list.back()->InsertAfter(view, effective);
+    if (&inserted == list.front().get()) return Refresh();
+    // Held, since the view may remove itself from inside its notice.
+    const auto node = *Place(&inserted);
 
     const IOrderedView& top = *topNode()->value;
     Log::Info(fmt::format(

@@ -23,6 +23,12 @@ public:
         bool TryVisibilityChange(bool nowVisible, bool force);
         /// Warns when it is.
         bool IsLost() const;
+        /// The node below, or none for the lowest node and for a node no longer listed.
+        ViewNode* Previous() const;
+        /// Lists a node for the view directly above this one, which must be listed, and answers it.
+        ViewNode& InsertBefore(Ref<IOrderedView> view, int order);
+        /// Lists a node for the view directly below this one, which must be listed, and answers it.
+        ViewNode& InsertAfter(Ref<IOrderedView> view, int order);
 
         Ref<IOrderedView> value;
         int order = 0;

@@ -92,6 +92,8 @@ public:
     /// Starts the list afresh with the offers contributed to the registry. Done when the list is first needed.
     static void InitializeSceneOffers();
     static OfferReply CheckAllOffers(std::string current_scene, std::string target_scene);
+    /// Orders offers by ascending priority, the order the list is kept in.
+    static bool SortByPriority(const ISceneOffer& x, const ISceneOffer& y) { return x.priority() < y.priority(); }
 
 private:
     static const std::vector<std::shared_ptr<ILoadable>>& Loadables();

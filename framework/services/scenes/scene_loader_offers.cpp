@@ -26,7 +26,9 @@ void LogOffer(const ISceneOffer& offer, const std::string& message) {
 
 void Insert(Offer offer) {
     auto& list = *offers->list;
-    const auto place = std::ranges::upper_bound(list, offer->priority(), {}, &ISceneOffer::priority);
+    // After every offer of the same priority, so that equals stay in the order they came.
+    const auto place = std::ranges::upper_bound(
+        list, offer, [](const Offer& x, const Offer& y) { return SceneLoaderBase::SortByPriority(*x, *y); });
     list.insert(place, std::move(offer));
 }
 

@@ -21,10 +21,12 @@ TransitionHandler& TransitionHandlerMain::AllowSceneActivation(bool allow) {
 
 void TransitionHandlerMain::PrepareTransition() {
     SceneLog::Info("Prepare default transition");
-    Cover([this] {
-        ScreenObscured();
-        CheckAllOffers(SceneLoaderBase::GetCurrentSceneName());
-    });
+    Cover([this] { ChangeScene(); });
+}
+
+void TransitionHandlerMain::ChangeScene() {
+    ScreenObscured();
+    CheckAllOffers(SceneLoaderBase::GetCurrentSceneName());
 }
 
 Routine TransitionHandlerMain::LoadAction() {
@@ -68,13 +70,15 @@ Routine TransitionHandlerMain::LoadTarget(float progressScale, float progressOff
 
 void TransitionViaEmpty::PrepareTransition() {
     SceneLog::Info("Prepare transition via empty");
-    Cover([this] {
-        ScreenObscured();
-        if (visible_loading_ui) ServiceFade::ShowLoadingUI();
-        SceneLoaderBase::ChangeLoadProgress(FirstProgress);
-        current_scene = SceneLoaderBase::GetCurrentSceneName();
-        CoroutineHandler::Start(LeaveScene(std::static_pointer_cast<TransitionViaEmpty>(shared_from_this())));
-    });
+    Cover([this] { SceneFaded(); });
+}
+
+void TransitionViaEmpty::SceneFaded() {
+    ScreenObscured();
+    if (visible_loading_ui) ServiceFade::ShowLoadingUI();
+    SceneLoaderBase::ChangeLoadProgress(FirstProgress);
+    current_scene = SceneLoaderBase::GetCurrentSceneName();
+    CoroutineHandler::Start(LeaveScene(std::static_pointer_cast<TransitionViaEmpty>(shared_from_this())));
 }
 
 Routine TransitionViaEmpty::LeaveScene(std::shared_ptr<TransitionViaEmpty> self) {

@@ -15,6 +15,8 @@ public:
 protected:
     void PrepareTransition() override;
     Routine LoadAction() override;
+    /// Runs once the screen is covered: tells the others, then consults the offers.
+    void ChangeScene();
 
     /// Runs the loadables, loads the target and completes. The load's progress is shown scaled and offset.
     Routine LoadTarget(float progressScale, float progressOffset);
@@ -33,6 +35,8 @@ protected:
     Routine LoadAction() override;
 
 private:
+    /// Runs once the screen is covered: tells the others and starts leaving the current scene.
+    void SceneFaded();
     static Routine LeaveScene(std::shared_ptr<TransitionViaEmpty> self);
 
     /// The scene being left.
