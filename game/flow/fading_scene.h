@@ -9,6 +9,9 @@ namespace dollhouse {
 /// Covers and uncovers a scene with images. The cover's fade in is the scene's fade out, hence the crossed names.
 class FadingScene : public Component {
 public:
+    /// Wired in the scene; carries one number.
+    using FloatEvent = Event<float>;
+
     static void Describe(Class<FadingScene>& type);
 
     /// Covers in `_durationOut` seconds, then raises FadeOutComplete.
@@ -18,7 +21,7 @@ public:
 
     Event<> FadeInComplete;
     Event<> FadeOutComplete;
-    Event<float> OnFadeValueChange;
+    FloatEvent OnFadeValueChange;
 
 private:
     void Begin(bool covering);

@@ -9,6 +9,9 @@ namespace dollhouse {
 /// in Scenes, with 0 for the zero scene.
 class SimpleSceneLoader : public Component {
 public:
+    /// Wired in the scene; carries one number.
+    using FloatEvent = Event<float>;
+
     static void Describe(Class<SimpleSceneLoader>& type);
 
     void LoadScene();
@@ -18,7 +21,7 @@ public:
     void InternalLoadPreviousScene();
     float LoadProgress() const { return _asyncLoadProgressValue; }
 
-    Event<float> OnProgressChange;
+    FloatEvent OnProgressChange;
     Event<> OnPreloadPrepareEvent;
     Event<> OnStartLoadLevel;
 

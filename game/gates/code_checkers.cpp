@@ -9,17 +9,49 @@
 
 namespace dollhouse {
 
-MathCodeChacker::Example MathCodeChacker::Example::Draw(Operator kind) {
-    const bool additive = kind == Operator::Add || kind == Operator::Sub;
-    const int x = additive ? Random::Range(10, 51) : Random::Range(2, 10);
-    const int y = additive ? Random::Range(10, 50) : Random::Range(2, 10);
-    const int combined = additive ? x + y : x * y;
-    if (kind == Operator::Add || kind == Operator::Mul) return {kind, x, y, combined};
-    return {kind, combined, y, x};
+namespace {
+
+struct Pair {
+    int x;
+    int y;
+};
+
+Pair DrawAdditive() {
+    return {Random::Range(10, 51), Random::Range(10, 50)};
 }
 
+Pair DrawMultiplicative() {
+    return {Random::Range(2, 10), Random::Range(2, 10)};
+}
+
+}  // namespace
+
+MathCodeChacker::AdditionalExample::AdditionalExample()
+    : Example([] {
+          const auto [x, y] = DrawAdditive();
+          return Numbers{x, y, x + y};
+      }()) {}
+
+MathCodeChacker::SubtractExample::SubtractExample()
+    : Example([] {
+          const auto [x, y] = DrawAdditive();
+          return Numbers{x + y, y, x};
+      }()) {}
+
+MathCodeChacker::MultiplicationExample::MultiplicationExample()
+    : Example([] {
+          const auto [x, y] = DrawMultiplicative();
+          return Numbers{x, y, x * y};
+      }()) {}
+
+MathCodeChacker::DivisionExample::DivisionExample()
+    : Example([] {
+          const auto [x, y] = DrawMultiplicative();
+          return Numbers{x * y, y, x};
+      }()) {}
+
 std::string MathCodeChacker::Example::ToString() const {
-    return fmt::format("{}{}{}=", A, "+-x:"[static_cast<int>(O)], B);
+    return fmt::format("{}{}{}=", A(), "+-x:"[static_cast<int>(O())], B());
 }
 
 void MathCodeChacker::Describe(Class<MathCodeChacker>& type) {
@@ -32,13 +64,27 @@ void MathCodeChacker::Describe(Class<MathCodeChacker>& type) {
 }
 
 void MathCodeChacker::CreateExample() {
-    _currentExample = Example::Draw(static_cast<Operator>(Random::Range(0, 4)));
-    _text->SetText(_currentExample.ToString());
+    switch (static_cast<Operator>(Random::Range(0, 4))) {
+        case Operator::Add:
+            _currentExample = std::make_unique<AdditionalExample>();
+            break;
+        case Operator::Sub:
+            _currentExample = std::make_unique<SubtractExample>();
+            break;
+        case Operator::Mul:
+            _currentExample = std::make_unique<MultiplicationExample>();
+            break;
+        case Operator::Div:
+            _currentExample = std::make_unique<DivisionExample>();
+            break;
+    }
+    _text->SetText(_currentExample->ToString());
     if (_lGroup) _lGroup->Rebuild();
 }
 
 void MathCodeChacker::CheckCode(const std::string& code) {
-    const std::string answer = std::to_string(_currentExample.Result);
+    if (!_currentExample) return;
+    const std::string answer = std::to_string(_currentExample->Result());
     if (code == answer) {
         OnCodeValid.Raise();
     } else if (code.size() >= answer.size()) {

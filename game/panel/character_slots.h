@@ -49,6 +49,9 @@ protected:
 /// The row of characters that are off the floor; it has one slot for each.
 class QvCharacterSlotsController : public CharacterSlotsBase {
 public:
+    /// Wired in the scene; carries one number.
+    using FloatEvent = Event<float>;
+
     static void Describe(Class<QvCharacterSlotsController>& type);
 
     static Event<>& OnUncontainObject();
@@ -67,7 +70,7 @@ public:
     void Tap() { OnTap.Raise(); }
 
     /// Carries the row's width.
-    Event<float> OnSizeChange;
+    FloatEvent OnSizeChange;
     Event<> OnInitializeComplete;
     Event<> OnTap;
 

@@ -15,7 +15,6 @@
 #include "game/quests/quest_slot.h"
 #include "game/quests/quest_sound.h"
 #include "game/quests/timer_button.h"
-#include "world/bonus/bonus_files.h"
 #include "world/bonus/bonus_row.h"
 #include "world/camera/camera_follower.h"
 #include "world/characters/character_data.h"
@@ -151,8 +150,11 @@ void QuestController::Discard(Ref<Quest> quest) {
 }
 
 void QuestController::Unbind(Quest& quest) {
+    QuestStore::RemoveIDItems(quest.Items());
+    if (const auto character = quest.Character()) QuestStore::RemoveIDCharacter(character->PropsTypeID());
     quest.RemoveQuest();
     quest.GetCollisionHandler()->ActivationPlayer();
+    // Also frees what a quest whose own record was lost had reserved.
     QuestStore::ReleaseUnclaimed();
     if (const auto row = FindComponent<QvCharacterSlotsController>(Search::IncludeInactive)) row->InitializationSlots();
 }
@@ -177,8 +179,8 @@ void QuestController::CreateQuest(int id) {
         return quest->GetCollisionHandler()->DisableCollision();
 
     quest->CreateQuest(PickItems(free));
-    for (const auto& item : quest->Items()) QuestStore::Items.Add(item->id);
-    QuestStore::Characters.Add(quest->Character()->PropsTypeID());
+    QuestStore::SaveItemQuest(quest->Items());
+    QuestStore::SaveIDCharacter(quest->Character()->PropsTypeID());
     quest->CreateBonus(Utils::GetRandomElement(_allowedBonusQuestions).ID);
     AddsCreatedQuestToList(quest);
     SaveQuests();
@@ -192,6 +194,10 @@ void QuestController::AddsCreatedQuestToList(Ref<Quest> quest) {
     _questPanel->ShowQuestObject(quest->ID());
     if (!_questPanel->IsActivePanel()) _questPanel->ShowQuestPanel();
     UpdateQuestPanel(quest->ID());
+}
+
+void QuestController::RemovesCreatedQuestFromList(int id) {
+    std::erase_if(_listsOfCreatedQuests, [id](Ref<Quest> each) { return each->ID() == id; });
 }
 
 void QuestController::HideEffects(int id) {
@@ -290,7 +296,7 @@ void QuestController::SetBonus(const Quest& quest) {
     row->AddBonus(bonus->PropsTypeID());
     row->ContainObject(QvScenePropsController::Instance()->CreateOrGetInstance(bonus->PropsTypeID()));
     row->SaveIDBonus();
-    BonusFiles::Append(BonusFiles::EarnedPath(), BonusFiles::Format({bonus->PropsTypeID()}) + "\n");
+    QuestStore::SaveBonusQuest(bonus->PropsTypeID());
 }
 
 void QuestController::RemoveQuest(int id) {
@@ -298,7 +304,7 @@ void QuestController::RemoveQuest(int id) {
     if (!quest) return;
     if (quest->IsCheckCompletedQuests()) SetBonus(*quest);
     Unbind(*quest);
-    std::erase(_listsOfCreatedQuests, quest);
+    RemovesCreatedQuestFromList(id);
     SaveQuests();
 
     _questPanel->HideQuestObject(id);

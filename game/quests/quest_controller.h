@@ -58,6 +58,7 @@ private:
     /// The candidates that no running quest of any floor asks for.
     QuestItemList RemoveQuestItems() const;
     void AddsCreatedQuestToList(Ref<Quest> quest);
+    void RemovesCreatedQuestFromList(int id);
     void HideEffects(int id);
     void ShowStartPanel(const Quest& quest);
     void FinishCheck(Ref<Quest> quest);

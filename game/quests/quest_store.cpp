@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/log.h"
 #include "engine/device/date_time.h"
 #include "engine/storage/prefs.h"
+#include "world/bonus/bonus_files.h"
 
 namespace dollhouse::QuestStore {
 namespace {
@@ -83,9 +85,51 @@ void IdList::Retain(const std::vector<std::int64_t>& ids) const {
     }
 }
 
+void IdList::Remove(const std::vector<std::int64_t>& ids) const {
+    std::vector<std::int64_t> entries = Read();
+    if (std::ssize(entries) != Count()) return;
+    for (std::int64_t id : ids) {
+        if (const auto entry = std::ranges::find(entries, id); entry != entries.end()) entries.erase(entry);
+    }
+    Delete();
+    Prefs::SetInt(countKey, 0);
+    for (std::int64_t entry : entries) Add(entry);
+}
+
 void IdList::Delete() const {
     for (int index = 0; index < SpotCount * ItemsPerQuest || Prefs::Has(Key(index)); ++index) Prefs::Delete(Key(index));
     Prefs::Delete(countKey);
+}
+
+namespace {
+
+std::vector<std::int64_t> IdsOf(const QuestItemList& items) {
+    std::vector<std::int64_t> ids;
+    for (const auto& item : items) ids.push_back(item->id);
+    return ids;
+}
+
+}  // namespace
+
+void SaveItemQuest(const QuestItemList& items) {
+    for (std::int64_t id : IdsOf(items)) Items.Add(id);
+}
+
+void RemoveIDItems(const QuestItemList& items) {
+    Items.Remove(IdsOf(items));
+}
+
+void SaveIDCharacter(std::int64_t id) {
+    Characters.Add(id);
+}
+
+void RemoveIDCharacter(std::int64_t id) {
+    Characters.Remove({id});
+}
+
+void SaveBonusQuest(std::int64_t typeID) {
+    if (!BonusFiles::Append(BonusFiles::EarnedPath(), BonusFiles::Format({typeID}) + "\n"))
+        Log::Error("The earned bonus " + std::to_string(typeID) + " could not be noted");
 }
 
 void ReleaseUnclaimed() {

@@ -43,6 +43,9 @@ struct IdList {
     void Add(std::int64_t id) const;
     /// Drops the other entries and closes the gaps. A list that cannot be read whole is left alone.
     void Retain(const std::vector<std::int64_t>& ids) const;
+    /// Drops one entry per id given and closes the gaps, so that a quest takes back only what it reserved. A list
+    /// that cannot be read whole is left alone.
+    void Remove(const std::vector<std::int64_t>& ids) const;
     void Delete() const;
 
     std::string_view prefix;
@@ -51,6 +54,17 @@ struct IdList {
 
 constexpr IdList Items{"ItemOfQuest", "CountQuestItems"};
 constexpr IdList Characters{"CharacterCompletesAQuest", "CountOfCharactersCompletingQuest"};
+
+/// Reserves a new quest's items on the list of items in use.
+void SaveItemQuest(const QuestItemList& items);
+/// Frees an ended quest's items.
+void RemoveIDItems(const QuestItemList& items);
+/// Marks a character as busy with a quest.
+void SaveIDCharacter(std::int64_t id);
+/// Frees a character whose quest ended.
+void RemoveIDCharacter(std::int64_t id);
+/// Notes a reward in the file of earned bonuses; a failure is logged, and the reward stays given.
+void SaveBonusQuest(std::int64_t typeID);
 
 /// Takes off both lists whatever no running quest's keys name, so that a quest frees its items and its character
 /// even when its own record of them is lost.

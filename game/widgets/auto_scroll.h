@@ -12,9 +12,12 @@ namespace UI {
 /// Turns the pages of the scroll view on its object, round and round.
 class AutoScroll : public Component {
 public:
+    /// Wired in the scene; carries the page turned to.
+    using AutoScrollEvent = Event<int>;
+
     static void Describe(Class<AutoScroll>& type);
 
-    Event<int> onScroll;
+    AutoScrollEvent onScroll;
 
 protected:
     void Awake() override;

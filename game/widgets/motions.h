@@ -32,11 +32,14 @@ private:
 /// Moves a value between 0 and 1 towards a target at a steady speed.
 class UniFader : public Component {
 public:
+    /// Wired in the scene; carries one number.
+    using FloatEvent = Event<float>;
+
     static void Describe(Class<UniFader>& type);
 
     void SetFadeTarget(float value) { _targetValue = Clamp01(value); }
 
-    Event<float> OnValueChange;
+    FloatEvent OnValueChange;
     Event<> OnFadeComplete;
 
 private:

@@ -134,7 +134,7 @@ TEST_F(CaptureTest, ARecordingIsAVideoOfTheRoomToReplayAndShare) {
     game->Wait(0.5);
     EXPECT_THAT(FilesIn("gallery"), IsEmpty()) << "not before the gate is passed";
     const auto gate = Named<Transform>("ShareGate")->GetComponentInChildren<MathCodeChacker>();
-    for (const char digit : std::to_string(gate->CurrentExample().Result)) TapControl(std::string("key-") + digit);
+    for (const char digit : std::to_string(gate->CurrentExample().Result())) TapControl(std::string("key-") + digit);
     game->Wait(0.5);
     ASSERT_THAT(FilesIn("gallery"), SizeIs(1));
     EXPECT_TRUE(Files::Read(FilesIn("gallery")[0]) == Files::Read(path));

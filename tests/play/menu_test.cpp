@@ -108,11 +108,11 @@ TEST_F(MenuTest, OnlyTheRightAnswerRemovesTheSaves) {
     const auto gate = FindComponent<MathCodeChacker>();
     const auto answer = SceneObject::Find("Menu/RestartGate/Card/Answer")->GetTransform();
     const Vec3 rest = answer->LocalPosition();
-    Enter(gate->CurrentExample().Result ^ 1);
+    Enter(gate->CurrentExample().Result() ^ 1);
     EXPECT_TRUE(game->WaitUntil([&] { return answer->LocalPosition() != rest; }, 0.3));
     game->Wait(1);
     EXPECT_TRUE(Files::Exists(save));
-    Enter(gate->CurrentExample().Result);
+    Enter(gate->CurrentExample().Result());
     EXPECT_FALSE(Files::Exists(save));
     EXPECT_FALSE(Prefs::Has("IsQuest17"));
 }

@@ -28,6 +28,9 @@ private:
 /// started, whatever the floor's own save put here gives way to fresh items of the file's types.
 class QvBonusBoxSlotsController : public QvPropsContainerFBLayer {
 public:
+    /// Wired in the scene; carries one number.
+    using FloatEvent = Event<float>;
+
     static void Describe(Class<QvBonusBoxSlotsController>& type);
 
     /// A reward is AddBonus, ContainObject and SaveIDBonus, in this order.
@@ -48,7 +51,7 @@ public:
     void StartContain();
 
     /// Carries the row's width.
-    Event<float> OnSizeChange;
+    FloatEvent OnSizeChange;
     Event<> OnInitializeComplete;
     Event<> OnTap;
 
