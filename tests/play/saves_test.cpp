@@ -229,12 +229,11 @@ TEST_F(SavesTest, AFailedWriteOrAKillAtAnyStepLeavesTheFilesAllOldOrAllNew) {
     Launch("TestFloor");
     Spawn("fruit/pear", {2, 0});
     Launch("TestFloor");
-    const auto readAll = [&] { return FloorFiles(); };
-    const auto old = readAll();
+    const auto old = FloorFiles();
     MakeAMess();
     const auto floor = FindComponent<QvSceneInitializer>();
     floor->SaveSceneData();
-    const auto fresh = readAll();
+    const auto fresh = FloorFiles();
 
     // Four steps for each file and for the journal that makes them one change.
     for (int fatalStep = 0; fatalStep < 4 * (std::ssize(old) + 1); ++fatalStep) {
@@ -253,7 +252,7 @@ TEST_F(SavesTest, AFailedWriteOrAKillAtAnyStepLeavesTheFilesAllOldOrAllNew) {
             int status = 0;
             ASSERT_TRUE(!kill || (waitpid(child, &status, 0) == child && WIFSIGNALED(status)));
             Files::FinishInterruptedChange();  // as the next launch does
-            const auto files = readAll();
+            const auto files = FloorFiles();
             EXPECT_TRUE(files == old || files == fresh) << "step " << fatalStep << (kill ? ", killed" : ", failed");
         }
     }
