@@ -70,6 +70,8 @@ void QuestPanelHandler::SetRemoveMode(bool on) {
 
 void QuestPanelHandler::ShowQuestPanel() {
     _isActivePanel = true;
+    // Leaves remove-quest mode as well: giving up one quest while others run brings the panel back here, and the next
+    // press of the remove button must open the mode again, not silently close a mode that no longer shows.
     SetRemoveMode(false);
     MoveAndScale(_startPosition, 1, PopTime);
 }

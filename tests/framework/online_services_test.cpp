@@ -1,8 +1,9 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 #include <thread>
 
 #include "engine/storage/files.h"
+#include "engine/ui/text.h"
 #include "framework/core/analytics_manager.h"
 #include "framework/core/const_settings.h"
 #include "framework/core/ui/warning_panel.h"
@@ -13,6 +14,7 @@
 #include "framework/services/analytics/remote_config.h"
 #include "framework/services/native/in_app_review.h"
 #include "framework/services/native/in_app_update.h"
+#include "framework/services/network/wait_allow_internet.h"
 #include "framework/services/store/account_info.h"
 #include "framework/services/store/application_info_loader.h"
 #include "platform/analytics/event_sink.h"
@@ -72,6 +74,25 @@ protected:
     }
 
     HttpsServer server;
+};
+
+/// Each resume of a wait comes with one frame, as the routine that holds it would give.
+class Connectivity : public Services {
+protected:
+    bool Resume(WaitAllowInternet& wait) {
+        const bool waits = wait.MoveNext();
+        app.Run(0.5f);
+        return waits;
+    }
+
+    /// What the warning panel says, or nothing when none is shown.
+    static std::vector<std::string> Shown() {
+        std::vector<std::string> texts;
+        if (const auto panel = WarningPanel::Instance()) {
+            for (const Ref<Text>& text : panel->GetComponentsInChildren<Text>()) texts.push_back(text->GetText());
+        }
+        return texts;
+    }
 };
 
 using Analytics = Services;
@@ -216,6 +237,47 @@ TEST_F(PluginThreads, AnUpdateReportsItsProgressFromAnotherThread) {
     while (!update->isDone()) EXPECT_FALSE(update->GetProgressBytesString().empty());
     EXPECT_EQ(update->progress(), 0.5f);
     EXPECT_EQ(update->GetProgressBytesString(), LoadableObject::BytesToString(1024, 2048));
+}
+
+TEST_F(Connectivity, WithoutANetworkTheWaitSaysSoUntilItsCallerGivesUp) {
+    Launch({{"reachability", "none"}, {"language", "English"}});
+    bool still = true;
+    WaitAllowInternet wait([&] { return still; });
+    EXPECT_TRUE(Resume(wait));
+    EXPECT_FALSE(WarningPanel::IsShown()) << "the first resume only notes the state";
+    for (int frame = 0; frame < 3; ++frame) EXPECT_TRUE(Resume(wait));
+    EXPECT_THAT(Shown(), testing::ElementsAre("Waiting for network connection"));
+    EXPECT_EQ(FindComponents<WarningPanel>().size(), 1u);
+
+    WaitAllowInternet silent({}, [] { return false; });
+    for (int frame = 0; frame < 3; ++frame) EXPECT_TRUE(Resume(silent));
+    EXPECT_EQ(FindComponents<WarningPanel>().size(), 1u);
+
+    still = false;
+    EXPECT_FALSE(Resume(wait));
+    EXPECT_FALSE(WarningPanel::IsShown());
+}
+
+TEST_F(Connectivity, CarrierDataIsUsableUnlessTheUserKeepsToWiFi) {
+    Launch({{"reachability", "carrier"}, {"language", "English"}});
+    WaitAllowInternet at_once;
+    EXPECT_FALSE(Resume(at_once));
+
+    NetworkReachabilityHandler::isUseWiFiOnly() = true;
+    for (const std::string answer : {"accept", "cancel"}) {
+        SCOPED_TRACE(answer);
+        WaitAllowInternet wait;
+        EXPECT_TRUE(Resume(wait));
+        EXPECT_TRUE(Resume(wait));
+        EXPECT_THAT(Shown(), testing::ElementsAre("Recommended to use WiFi only", "Using WiFi only"));
+        bool toggled = false;
+        EXPECT_TRUE(WarningPanel::Instance()->TryGetToggleValue(toggled) && toggled);
+        ASSERT_TRUE(app.Tap(answer));
+        EXPECT_EQ(NetworkReachabilityHandler::isUseWiFiOnly(), answer == "accept");
+        EXPECT_EQ(Resume(wait), answer == "accept");
+        EXPECT_EQ(Resume(wait), answer == "accept") << "no second question while the requirement stands";
+        EXPECT_FALSE(WarningPanel::IsShown());
+    }
 }
 
 }  // namespace

@@ -28,15 +28,7 @@ struct View : Object, IOrderedView {
 
 class Panels : public testing::Test {
 protected:
-    void Tap(std::string_view control) {
-        for (const UiControl& found : EventSystem::Controls()) {
-            if (found.name != control) continue;
-            Input::PushPointer({PointerPhase::Down, 0, found.screen});
-            Input::PushPointer({PointerPhase::Up, 0, found.screen});
-            return app.Step();
-        }
-        FAIL() << "no control " << control;
-    }
+    void Tap(std::string_view control) { EXPECT_TRUE(app.Tap(control)) << "no control " << control; }
 
     void Escape() {
         Input::PushKey(Key::Escape);

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/device/device.h"
+
 #include "framework/core/ads_interop.h"
 #include "framework/core/ui/service_message.h"
 #include "framework/core/ui/warning_panel.h"
@@ -24,6 +26,11 @@ struct Detour : SceneOfferBase {
 struct Advert : Detour {
     int priority() const override { return -300; }
     OfferReply TryShow(const std::string&, const std::string&) override { return OfferReply::ShowWithAds; }
+};
+
+struct Sleepless : SleeplessSceneBaseOffer {
+    SceneNames ScenesList() const override { return scenes; }
+    SceneNames scenes{"Away"};
 };
 
 Routine Work(std::string* done, std::string name, float seconds) {
@@ -133,6 +140,23 @@ TEST_F(SceneLoading, TheHighestOfferRedirectsThenAnAdHoldsTheWayBack) {
     EXPECT_EQ(Arrive(), "Away");
     EXPECT_EQ(Loader::GetPreviousSceneName(), "Home");
     EXPECT_FALSE(detour->IsDelayShowPassed("Home"));
+}
+
+TEST_F(SceneLoading, TheScreenStaysAwakeInTheScenesThatAskForItAndSleepsElsewhere) {
+    const auto offer = std::make_shared<Sleepless>();
+    Loader::AddOffer(offer);
+    for (const auto& [target, awake] : {std::pair{"Away", true}, {"Home", false}, {"Away", true}, {"Offer", false}}) {
+        Loader::SwitchToScene(target);
+        EXPECT_EQ(Arrive(), target);
+        EXPECT_EQ(Device::KeepsScreenAwake(), awake) << target;
+    }
+    Loader::SwitchToScene("Away");
+    EXPECT_EQ(Arrive(), "Away");
+    offer->scenes.clear();
+    Loader::SwitchToScene("Away");
+    EXPECT_EQ(Arrive(), "Away");
+    EXPECT_FALSE(Device::KeepsScreenAwake()) << "an offer that lists nothing lets the screen sleep";
+    EXPECT_FALSE(Loader::FindOffer<Sleepless>());
 }
 
 TEST_F(SceneLoading, SimulatedTransitionsComeBackToTheSameScene) {

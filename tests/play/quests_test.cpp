@@ -8,12 +8,14 @@
 #include "engine/render/camera.h"
 #include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "game/panel/character_panel.h"
 #include "game/panel/character_slots.h"
 #include "game/quests/bonus_panel.h"
 #include "game/quests/dialog_handler.h"
 #include "game/quests/quest.h"
+#include "game/quests/quest_panel.h"
 #include "game/quests/quest_reset.h"
 #include "tests/play/play_test.h"
 #include "world/bonus/bonus_box.h"
@@ -210,6 +212,39 @@ TEST_F(QuestTest, CanBeGivenUpWhileTheGuideRuns) {
     Prefs::SetString("Quest16", "the first of June");
     game->Step();
     EXPECT_EQ(Spot().state, "open");
+}
+
+TEST_F(QuestTest, OneOfTwoIsGivenUpInRemoveModeWhichTheNextPressOpensAgain) {
+    Launch("FirstFloor");
+    for (const auto& [spot, character] : {std::pair{0, "fox_kid"}, {1, "rabbit_kid"}}) {
+        Summon(character, Vec2(Spot(spot).world));
+        ASSERT_EQ(Spot(spot).state, "running") << character;
+        TapControl("start-quest");
+        game->Wait(1);
+    }
+    const auto panel = FindComponent<QuestPanelHandler>()->FindQbjectsPanel()->GetTransform();
+    const auto expectPanel = [&](const char* at, float scale, int removable) {
+        game->Wait(1);
+        EXPECT_NEAR(panel->Position().y, SceneObject::Find(at)->GetTransform()->Position().y, 0.01f) << at;
+        EXPECT_EQ(panel->LocalScale(), Vec2(scale)) << at;
+        EXPECT_EQ(std::ranges::count(EventSystem::Controls(), "remove-quest", &UiControl::name), removable) << at;
+        EXPECT_EQ(Control("edit-quests").has_value(), removable == 0) << at;
+        EXPECT_EQ(Control("keep-quests").has_value(), removable > 0) << at;
+    };
+    constexpr const char* Rest = "Floor/Quests/Screens/Safe/Rest";
+    constexpr const char* Centre = "Floor/Quests/Screens/Centre";
+    expectPanel(Rest, 1, 0);
+    TapControl("edit-quests");
+    expectPanel(Centre, 2.3f, 2);
+
+    TapControl("remove-quest");
+    game->Wait(5);
+    EXPECT_THAT((std::vector{Spot(0).state, Spot(1).state}), testing::UnorderedElementsAre("closed", "running"));
+    expectPanel(Rest, 1, 0);
+    TapControl("edit-quests");
+    expectPanel(Centre, 2.3f, 1);
+    TapControl("keep-quests");
+    expectPanel(Rest, 1, 0);
 }
 
 TEST_F(QuestTest, OneThatCannotBeRestoredFreesItsSpotItemsAndCharacter) {

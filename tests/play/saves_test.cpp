@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 
+#include "engine/core/time.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/storage/files.h"
 #include "tests/play/play_test.h"
@@ -62,6 +63,14 @@ protected:
     }
 
     std::string Saved(const std::string& file) const { return folder.Read("data/files/" + file); }
+    /// The five files of the test floor.
+    std::map<std::string, std::string> FloorFiles() const {
+        std::map<std::string, std::string> files;
+        for (const char* name :
+             {"QvCharactersMain.qv1", "TestFloor.qv0", "QvCharactersScene.qv0", "TestLift.qv0", "TestFloor.qv3"})
+            files[name] = Saved(name);
+        return files;
+    }
 };
 
 TEST_F(SavesTest, TwentyRestartsMoveNothing) {
@@ -220,18 +229,11 @@ TEST_F(SavesTest, AFailedWriteOrAKillAtAnyStepLeavesTheFilesAllOldOrAllNew) {
     Launch("TestFloor");
     Spawn("fruit/pear", {2, 0});
     Launch("TestFloor");
-    const auto readAll = [&] {
-        std::map<std::string, std::string> files;
-        for (const char* name :
-             {"QvCharactersMain.qv1", "TestFloor.qv0", "QvCharactersScene.qv0", "TestLift.qv0", "TestFloor.qv3"})
-            files[name] = Saved(name);
-        return files;
-    };
-    const auto old = readAll();
+    const auto old = FloorFiles();
     MakeAMess();
     const auto floor = FindComponent<QvSceneInitializer>();
     floor->SaveSceneData();
-    const auto fresh = readAll();
+    const auto fresh = FloorFiles();
 
     // Four steps for each file and for the journal that makes them one change.
     for (int fatalStep = 0; fatalStep < 4 * (std::ssize(old) + 1); ++fatalStep) {
@@ -250,11 +252,47 @@ TEST_F(SavesTest, AFailedWriteOrAKillAtAnyStepLeavesTheFilesAllOldOrAllNew) {
             int status = 0;
             ASSERT_TRUE(!kill || (waitpid(child, &status, 0) == child && WIFSIGNALED(status)));
             Files::FinishInterruptedChange();  // as the next launch does
-            const auto files = readAll();
+            const auto files = FloorFiles();
             EXPECT_TRUE(files == old || files == fresh) << "step " << fatalStep << (kill ? ", killed" : ", failed");
         }
     }
     EXPECT_TRUE(Logged("Cannot write"));
+}
+
+TEST_F(SavesTest, AFloorSavesOnEveryPauseAfterTheFirstSecondUnlessItIsMarkedNotTo) {
+    options.firstScene = "TestFloor";
+    game.emplace(options);
+    const auto floor = FindComponent<QvSceneInitializer>();
+    int saves = 0;
+    floor->OnSceneSaveComplete.Add([&] { ++saves; });
+    ASSERT_TRUE(game->WaitUntil([&] { return floor->HasStarted(); }, 0.5));
+    const auto pauseAt = [&](double seconds) {
+        EXPECT_TRUE(game->WaitUntil([&] { return Time::Now() >= seconds; }));
+        game->Pause();
+        game->Resume();
+        return std::exchange(saves, 0);
+    };
+    EXPECT_EQ(pauseAt(0.9), 0);
+    EXPECT_FALSE(std::filesystem::exists(folder / "data/files/TestFloor.qv0"));
+    EXPECT_EQ(pauseAt(1.1), 2) << "once for the pause and once for the focus";
+    EXPECT_EQ(pauseAt(1.1), 2) << "however little time has passed since";
+    Application::SetFocused(false);
+    Application::SetFocused(true);
+    EXPECT_EQ(saves, 1) << "a loss of focus alone";
+
+    Spawn("fruit/pear", {2, 0});
+    Quit();
+    const auto saved = FloorFiles();
+    folder.Write("assets/scenes/Unsaved.json", R"({"objects": [
+      {"template": "floor/floor", "with": {"scene": "TestFloor", "id": 900000, "travelling": ["Room/Lift"]},
+       "components": {"QvSceneInitializer": {"_notSave": true}}},
+      {"template": "test_room"}]})");
+    Launch("Unsaved");
+    EXPECT_EQ(ItemsNamed("pear").size(), 1u) << "it loads what the floor saved";
+    Spawn("fruit/lemon", {4, 0});
+    game->Pause();
+    Quit();
+    EXPECT_EQ(FloorFiles(), saved);
 }
 
 TEST_F(SavesTest, WorldSwitchesAreKeptAndADamagedFileLeavesTheDesignedOnes) {

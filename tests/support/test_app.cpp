@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/input/input.h"
+#include "engine/ui/event_system.h"
 #include "tests/support/project_dirs.h"
 
 namespace dollhouse {
@@ -41,6 +43,17 @@ bool TestApp::RunUntil(const std::function<bool()>& condition, float seconds) {
         Step();
     }
     return true;
+}
+
+bool TestApp::Tap(std::string_view control) {
+    for (const UiControl& found : EventSystem::Controls()) {
+        if (found.name != control) continue;
+        Input::PushPointer({PointerPhase::Down, 0, found.screen});
+        Input::PushPointer({PointerPhase::Up, 0, found.screen});
+        Step();
+        return true;
+    }
+    return false;
 }
 
 void TestApp::WriteAsset(std::string_view path, std::string_view content) const {

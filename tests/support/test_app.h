@@ -38,6 +38,8 @@ public:
     void Run(float seconds);
     /// Runs frames until the condition holds; false when it still does not after `seconds`.
     bool RunUntil(const std::function<bool()>& condition, float seconds = 10);
+    /// Puts a finger down and up on the control of this name, for one frame; false when there is no such control.
+    bool Tap(std::string_view control);
 
     /// Writes a file such as "templates/cup.json" where the run finds it before any other.
     void WriteAsset(std::string_view path, std::string_view content) const;
