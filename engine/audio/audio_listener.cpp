@@ -8,6 +8,7 @@ namespace {
 struct Listening {
     float volume = 1;
     bool paused = false;
+    int hushes = 0;
     Event<std::shared_ptr<AudioClip>> onClipStarted;
 };
 
@@ -26,6 +27,15 @@ bool AudioListener::IsPaused() {
 }
 void AudioListener::SetPaused(bool paused) {
     listening->paused = paused;
+}
+AudioListener::Hush::Hush() {
+    ++listening->hushes;
+}
+AudioListener::Hush::~Hush() {
+    --listening->hushes;
+}
+bool AudioListener::IsHushed() {
+    return listening->hushes > 0;
 }
 Event<std::shared_ptr<AudioClip>>& AudioListener::OnClipStarted() {
     return listening->onClipStarted;

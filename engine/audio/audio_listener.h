@@ -22,6 +22,17 @@ public:
     static bool IsPaused();
     static void SetPaused(bool paused);
 
+    /// While one lives, one-shots are not started at all; a source's own clip still plays. For putting a scene back as
+    /// it was left, which is no moment for the clicks of switching it.
+    class Hush {
+    public:
+        Hush();
+        ~Hush();
+        Hush(const Hush&) = delete;
+        Hush& operator=(const Hush&) = delete;
+    };
+    static bool IsHushed();
+
     /// Raised as any clip starts, audible or not.
     static Event<std::shared_ptr<AudioClip>>& OnClipStarted();
 

@@ -1,6 +1,7 @@
 #include "engine/audio/audio_source.h"
 
 #include "engine/assets/class.h"
+#include "engine/audio/audio_listener.h"
 #include "engine/audio/mixer.h"
 
 namespace dollhouse {
@@ -42,7 +43,7 @@ void AudioSource::Play() {
 }
 
 void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale) {
-    if (!clip || !IsAlive() || !IsActiveAndEnabled()) return;
+    if (!clip || !IsAlive() || !IsActiveAndEnabled() || AudioListener::IsHushed()) return;
     Mixer::Current().Start({.source = this, .clip = std::move(clip), .volumeScale = volumeScale, .oneShot = true});
 }
 

@@ -27,7 +27,7 @@ public:
 
     /// Starts the clip, from the position set while it was stopped; restarts it if it plays, resumes it if paused.
     void Play();
-    /// Does nothing without a clip.
+    /// Does nothing without a clip, or while the listener is hushed.
     void PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale = 1);
     /// These three act on the one-shots too.
     void Stop();

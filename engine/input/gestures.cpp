@@ -8,6 +8,7 @@ namespace dollhouse {
 namespace {
 
 constexpr float ScalePerWheelStep = 1.2f;
+constexpr float ScrollPerWheelStep = 0.1f;
 /// Fingers closer than this many pixels give a ratio that is mostly noise.
 constexpr float NarrowestPinch = 20;
 
@@ -73,7 +74,9 @@ void ScreenTransformGesture::OnDisable() {
 }
 
 void ScreenTransformGesture::TurnWheel(float steps) {
+    _scrollAxis = steps * ScrollPerWheelStep;
     Report({0, 0}, std::pow(ScalePerWheelStep, steps));
+    _scrollAxis = 0;
 }
 
 void ScreenTransformGesture::Follow() {

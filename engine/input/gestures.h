@@ -116,11 +116,15 @@ public:
     static Ref<ScreenTransformGesture> Background();
 
     void TurnWheel(float steps);
+    /// While a turn of the wheel is reported, its scroll axis: a tenth for each notch away from the user. Else 0.
+    float ScrollAxis() const { return _scrollAxis; }
 
 private:
     void OnEnable() override;
     void OnDisable() override;
     void Follow() override;
+
+    float _scrollAxis = 0;
 };
 
 }  // namespace dollhouse

@@ -175,7 +175,11 @@ void QuestController::CreateQuest(int id) {
     if (spot == quests.end() || Running(id) || !(*spot)->GetCollisionHandler()->IsCollision()) return;
     const Ref<Quest> quest = *spot;
     const QuestItemList free = RemoveQuestItems();
-    if (free.size() < QuestStore::ItemsPerQuest || _allowedBonusQuestions.empty())
+    // A character goes on one quest at a time. Its quest binds it again only a second after its floor starts, and
+    // until then it can be carried to another spot, or through the panel to another floor: it starts nothing there.
+    const std::vector<std::int64_t> busy = QuestStore::Characters.Read();
+    const bool onAQuest = std::ranges::find(busy, quest->Character()->PropsTypeID()) != busy.end();
+    if (onAQuest || free.size() < QuestStore::ItemsPerQuest || _allowedBonusQuestions.empty())
         return quest->GetCollisionHandler()->DisableCollision();
 
     quest->CreateQuest(PickItems(free));

@@ -1,12 +1,15 @@
 #include <gmock/gmock.h>
 
+#include "engine/audio/audio_listener.h"
 #include "engine/device/date_time.h"
 #include "game/register.h"
 #include "game/rooms/animated_switches.h"
+#include "game/rooms/appliances.h"
 #include "game/rooms/doors.h"
 #include "game/rooms/sound_control.h"
 #include "game/rooms/state_objects.h"
 #include "tests/support/test_app.h"
+#include "world/saves/serializers.h"
 
 namespace dollhouse {
 
@@ -19,6 +22,10 @@ protected:
     void Load(std::string_view objects) {
         app.LoadScene(objects);
         app.Step();
+    }
+
+    static float Peak(const std::vector<float>& samples) {
+        return std::ranges::max(samples, {}, [](float sample) { return std::abs(sample); });
     }
 
     TestApp app{RegisterGame};
@@ -80,6 +87,48 @@ TEST_F(Rooms, ADoorThatReopensOnTheWayNeverReportsShut) {
     door->CloseDoor();
     app.Run(1);
     EXPECT_EQ(shut, 1);
+}
+
+TEST_F(Rooms, AFloorPutsItsObjectsBackWithoutAClickWhileWhatBurnsOrHumsGoesOn) {
+    const struct {
+        const char* objects;
+        std::multiset<std::string> heard;
+    } rooms[] = {
+        {R"({"template": "rooms/fuse_box", "with": {"id": 1}})", {}},
+        {R"({"template": "rooms/fuse_box", "with": {"id": 1}}, {"template": "rooms/fireplace", "with": {"id": 2}},
+            {"template": "rooms/front_door", "with": {"id": 3}}, {"name": "Time", "components": {"DayNightController": {}}},
+            {"template": "rooms/fridge", "with": {"id": 4, "top": 5, "upper": 6, "lower": 7, "bottom": 8}},
+            {"template": "rooms/hob", "with": {"left_ring": 9, "left_knob": 10, "right_ring": 11, "right_knob": 12}})",
+         {"fire_loop", "fire_loop", "fridge_loop"}},
+    };
+    for (const auto& room : rooms) {
+        const std::string scene = std::string(R"([{"name": "Floor", "components": {"QvScene": {"_sceneName": "Quiet"},
+            "QvSceneStaticPropsSerializer": {}}}, )") +
+                                  room.objects + "]";
+        Load(scene);
+        for (const auto& each : FindComponents<QvRoomConstructionSwitcher>()) each->Switch();
+        app.Run(1);
+        Named<QvSceneStaticPropsSerializer>("Floor")->Serialize();
+
+        Load(scene);
+        AudioListener::MixInMemory();
+        AudioListener::TakeMixed();
+        std::multiset<std::string> heard;
+        AudioListener::OnClipStarted().Add([&](std::shared_ptr<AudioClip> clip) { heard.insert(clip->Name()); });
+        Named<QvSceneStaticPropsSerializer>("Floor")->Deserialize();
+        app.Run(1);
+        AudioListener::OnClipStarted().Clear();
+        EXPECT_EQ(heard, room.heard) << room.objects;
+        EXPECT_FALSE(Named<HobControllerSwitcher>("fuse_box")->IsOn());
+        EXPECT_TRUE(SceneObject::Find("fuse_box/Off"));
+        const float restored = Peak(AudioListener::TakeMixed());
+        EXPECT_EQ(restored == 0, room.heard.empty());
+
+        // The child's own switch is heard again.
+        Named<HobControllerSwitcher>("fuse_box")->Switch();
+        app.Step(3);
+        EXPECT_GT(Peak(AudioListener::TakeMixed()), 0.01f);
+    }
 }
 
 TEST_F(Rooms, TheWallClockShowsTheDevicesTime) {

@@ -223,6 +223,19 @@ TEST_F(PropsTest, TwoFingersDragTwoItems) {
     EXPECT_EQ(HolderName(lemon), "Books");
 }
 
+TEST_F(PropsTest, ANotchOfTheWheelZoomsByATenthOfTheViewAtAnyZoom) {
+    const auto camera = Camera::Main();
+    for (int notch = 0; notch < 2; ++notch) {
+        const float before = camera->OrthographicSize();
+        Input::PushWheel({640, 300}, 1);
+        game->Wait(1);
+        EXPECT_NEAR(camera->OrthographicSize(), before * 0.9f, 0.01f) << "from " << before;
+    }
+    Input::PushWheel({640, 300}, -5);
+    game->Wait(1);
+    EXPECT_NEAR(camera->OrthographicSize(), 5, 0.01f) << "no further out than the floor allows";
+}
+
 TEST_F(PropsTest, TheViewScrollsFlingsPinchesAndFollowsAnItemAtTheEdge) {
     const auto camera = Camera::Main();
     game->Drag({900, 60}, {540, 60}, 1);

@@ -198,6 +198,23 @@ TEST_F(QuestTest, WithTooFewFreeItemsNoQuestStartsAndABoundCharacterIsOnNoOtherF
     EXPECT_TRUE(Character(RabbitKid)->GetObject()->IsActiveInHierarchy());
 }
 
+TEST_F(QuestTest, ACharacterOnAQuestStartsNoOtherEvenBeforeItsQuestIsBack) {
+    // Enough items for two quests at once.
+    folder.Write("assets/settings/quests/TestQuests.json", R"(["items/dishes/teapot", "items/toys/beach_ball",
+        "items/home/piggy_bank", "items/study/camera", "items/home/telephone", "items/home/parcel", "items/home/vase_of_tulips"])");
+    Launch(Floor);
+    StartQuest();
+    ASSERT_EQ(Spot(0).state, "running");
+
+    // A quest comes back a second after its floor: until then the fox can still be carried to the other spot.
+    Launch(Floor);
+    game->Drag(GameState::TouchPoint(Character(FoxKid)->GetObject()).value(), Spot(1).screen.value(), 0.3);
+    game->Wait(3);
+    EXPECT_EQ(Spot(0).state, "running");
+    EXPECT_EQ(Spot(1).state, "open");
+    EXPECT_THAT(QuestStore::Characters.Read(), ElementsAre(FoxKid));
+}
+
 TEST_F(QuestTest, CanBeGivenUpWhileTheGuideRuns) {
     StartQuest();
     FindNext();

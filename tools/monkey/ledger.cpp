@@ -1,10 +1,13 @@
 #include "tools/monkey/ledger.h"
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include "engine/core/time.h"
 #include "engine/storage/files.h"
+#include "engine/storage/prefs.h"
 #include "game/panel/character_slots.h"
+#include "game/quests/quest.h"
 #include "world/bonus/bonus_row.h"
 #include "world/characters/character_data.h"
 #include "world/characters/head.h"
@@ -103,6 +106,7 @@ void Ledger::Watch(Ref<QvPropsData> thing, Entry& entry) {
 }
 
 void Ledger::Audit() {
+    AuditQuests();
     if (_floor) return Compare();
     const auto floor = FindComponent<QvSceneInitializer>();
     if (floor && floor->HasStarted()) return Enter(floor);
@@ -175,6 +179,33 @@ void Ledger::Compare() {
         ++counted;
     }
     if (counted != _present.size()) _faults.push_back("a character is gone, or two things have one id");
+}
+
+void Ledger::AuditQuests() {
+    std::vector<std::string> faults;
+    // The spots of every floor, as the store keeps them, and those of the floor in play, as they run.
+    std::map<std::int64_t, std::set<int>> spots;
+    for (int id = 0; id < QuestStore::SpotCount; ++id) {
+        const QuestStore::SpotKeys keys(id);
+        const auto character = QuestStore::ReadId(keys.character);
+        if (Prefs::GetInt(keys.isQuest) != 0 && character) spots[*character].insert(id);
+    }
+    for (const Ref<Quest>& quest : FindComponents<Quest>()) {
+        if (quest->IsQuest() && quest->Character()) spots[quest->Character()->PropsTypeID()].insert(quest->ID());
+    }
+    for (const auto& [character, ids] : spots) {
+        if (ids.size() > 1)
+            faults.push_back(
+                fmt::format("character {} is held by the quests of spots {}", character, fmt::join(ids, ", ")));
+    }
+    std::map<std::int64_t, int> listed;
+    for (const std::int64_t character : QuestStore::Characters.Read()) {
+        if (++listed[character] == 2)
+            faults.push_back(fmt::format("character {} is listed twice as on a quest", character));
+    }
+    for (std::string& fault : faults) {
+        if (_questFaults.insert(fault).second) _faults.push_back(std::move(fault));
+    }
 }
 
 void Ledger::Close() {

@@ -46,6 +46,8 @@ private:
     static void Watch(Ref<QvPropsData> thing, Entry& entry);
     void Enter(Ref<QvSceneInitializer> floor);
     void Compare();
+    /// A character goes on one quest at a time, on whichever floor.
+    void AuditQuests();
     /// Notes where everything is as the floor is saved.
     void Close();
     void Fault(std::int64_t id, const Entry& entry, const std::string& what);
@@ -56,6 +58,8 @@ private:
     Entries _saved;
     std::set<std::string> _visited;
     std::set<std::int64_t> _madeTypes;
+    /// What AuditQuests has already reported, so that a fault is told once.
+    std::set<std::string> _questFaults;
     std::vector<std::string> _faults;
     int _made = 0;
     int _usedUp = 0;

@@ -68,6 +68,11 @@ void CameraOrthoFollower2D::SetZoomRange(float minzoom, float maxzoom) {
     CheckZoomRange();
 }
 
+void CameraOrthoFollower2D::ScrollZoom(float axis) {
+    // Kept in range by the next step, as any target is.
+    if (!LockedZoom && !_isMoveTarget && ActiveCamera) _targetZoom -= axis * CurrentZoom();
+}
+
 void CameraOrthoFollower2D::CheckZoomRange() {
     if (MinZoom <= 0) MinZoom = 1;
     MaxZoom = std::max(MaxZoom, MinZoom);

@@ -36,6 +36,9 @@ public:
     void SetTargetZoom(float zoom) { _targetZoom = std::max(std::min(zoom, MaxZoom), MinZoom); }
     void SetZoomRange(float minzoom, float maxzoom);
     void CheckZoomRange();
+    /// A turn of the scroll wheel: the view changes by that share of its size, so that a notch feels the same at
+    /// any zoom. Nothing while the zoom is locked or a pan holds the camera.
+    void ScrollZoom(float axis);
 
     const std::optional<Rect>& MoveBound() const { return _moveBound; }
     void SetMoveBound(std::optional<Rect> bound) { _moveBound = bound; }

@@ -66,9 +66,10 @@ void OrlOrthoCameraTransformer::LookAt(Vec3 position) {
 }
 
 void OrlOrthoCameraTransformer::TransformGestureHandler(Ref<TransformGestureBase> gesture) {
-    // The wheel comes as a pinch without fingers.
-    const bool wheel = gesture->FingerCount() == 0;
-    if (gesture->HasScaling() && !(wheel && (_orthoCamera->LockedZoom || _orthoCamera->_isMoveTarget))) {
+    // The wheel comes as a pinch without fingers, but zooms by its own rule.
+    if (gesture->FingerCount() == 0) {
+        if (const auto screen = gesture.As<ScreenTransformGesture>()) _orthoCamera->ScrollZoom(screen->ScrollAxis());
+    } else if (gesture->HasScaling()) {
         _orthoCamera->SetTargetZoom(_orthoCamera->TargetZoom() - (gesture->DeltaScale() - 1) * _zoomSpeedFactor);
     }
     if (!gesture->HasTranslation()) return;

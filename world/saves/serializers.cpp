@@ -1,6 +1,7 @@
 #include "world/saves/serializers.h"
 
 #include "engine/assets/class.h"
+#include "engine/audio/audio_listener.h"
 #include "engine/tween/tween.h"
 #include "world/characters/character_data.h"
 #include "world/fixtures/room_constructions.h"
@@ -79,8 +80,13 @@ void QvSceneStaticPropsSerializer::Serialize() {
 }
 
 void QvSceneStaticPropsSerializer::Deserialize() {
-    for (const auto& record : Load<FixturesFile>(FileName()).value_or(FixturesFile()).fixtures)
-        Guarded([&] { Restore(*record); });
+    // A restored object raises the events of a switch, but the room is only put back as it was left: a floor left
+    // with the power off must not click as it appears. What hums or plays in its state still does.
+    {
+        const AudioListener::Hush hush;
+        for (const auto& record : Load<FixturesFile>(FileName()).value_or(FixturesFile()).fixtures)
+            Guarded([&] { Restore(*record); });
+    }
     OnSceneLoadCompleteTrigger();
 }
 
