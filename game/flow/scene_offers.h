@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "framework/services/ads/banner_lifecycle.h"
 #include "framework/services/ads/interstitial_offers.h"
 #include "framework/services/rateme/rate_me_offer.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 

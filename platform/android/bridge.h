@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/android/java_object.h"
 
 /// The way to the phone's Java side. Behind it stand the classes that were installed for this run.

@@ -158,6 +158,28 @@ TEST_F(Bundles, ABundleFollowsTheScenesThatNeedIt) {
     EXPECT_FALSE(BundlesManager::GetBundle("extra")->isLoaded());
 }
 
+TEST_F(Bundles, ABundlesNameIsMadeAgainWhenWhatItIsMadeOfChanges) {
+    ASSERT_TRUE(Start());
+    ManagedBundle bundle(PathInfo("main", "_voices.locale"), true);
+    const auto named = [&](Language language) {
+        Languages::SetLanguage(language);
+        return bundle.name();
+    };
+    EXPECT_EQ(named(Language::English), "english_voices.locale");
+    EXPECT_EQ(named(Language::Russian), "russian_voices.locale");
+    bundle.path.postfix = "/voices.locale";
+    EXPECT_EQ(bundle.name(), "voices.locale");
+    bundle.path.postfix = "_voices.locale";
+    bundle.SetTargetLang(Language::English);
+    EXPECT_EQ(bundle.name(), "english_voices.locale") << "a loader's address comes first";
+    bundle.PrepareLoader("https://example.com/AndroidBundles/3/other.locale");
+    EXPECT_EQ(bundle.name(), "other.locale");
+    bundle.AbortLoad();
+    EXPECT_EQ(bundle.name(), "russian_voices.locale");
+    bundle.localized = false;
+    EXPECT_EQ(bundle.name(), "_voices.locale");
+}
+
 TEST_F(Bundles, FailingDownloadsAreTriedFourTimesAndNeverCached) {
     struct Case {
         std::string path;

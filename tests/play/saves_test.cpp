@@ -195,6 +195,27 @@ TEST_F(SavesTest, AFileThatCannotBeReadIsKeptAndPlayGoesOn) {
     }
 }
 
+TEST_F(SavesTest, BytesAfterTheLastRecordLeaveEveryFileInUse) {
+    Launch("TestFloor");
+    MakeAMess();
+    game->Tap(Reach(SceneObject::Find("Switch")));
+    Launch("TestFloor");
+    const Snapshot before = Take();
+    Quit();
+    const std::vector<std::string> files = {"QvCharactersMain.qv1", "TestFloor.qv0", "QvCharactersScene.qv0",
+                                            "TestLift.qv0", "TestFloor.qv3"};
+    for (const std::string& name : files) folder.Write("data/files/" + name, Saved(name) + "\1\2\3");
+
+    Launch("TestFloor");
+    ExpectSame(before, Take());
+    EXPECT_TRUE(Named<QvRoomConstructionSwitcher>("Switch")->IsOn());
+    Quit();
+    for (const std::string& name : files) {
+        EXPECT_TRUE(Logged(name + " has 3 bytes after its last record")) << name;
+        EXPECT_FALSE(folder.Has("data/files/" + name + ".bad")) << name;
+    }
+}
+
 TEST_F(SavesTest, AFileThatPutsTwoBowlsInsideEachOtherStillLoads) {
     Launch("TestFloor");
     const std::int64_t bowl = Spawn("dishes/fruit_bowl", {2, 0})->PropsTypeID();
@@ -305,6 +326,12 @@ TEST_F(SavesTest, WorldSwitchesAreKeptAndADamagedFileLeavesTheDesignedOnes) {
     EXPECT_EQ(QvWorldSwitchersStorage::Instance()->GetSwitcherState("A"), 0);
     const std::string bytes = Saved("QvWorldSwitcher.qvw");
     EXPECT_EQ(bytes, std::string("\1\0\0\0\1\0\0\0\1\0\0\0A\0\0\0\0", 17));
+
+    Quit();
+    folder.Write("data/files/QvWorldSwitcher.qvw", bytes + "\1\2\3");
+    Launch("Fuses");
+    EXPECT_EQ(QvWorldSwitchersStorage::Instance()->GetSwitcherState("A"), 0);
+    EXPECT_TRUE(Logged("QvWorldSwitcher.qvw has 3 bytes after its last record"));
 
     Quit();
     folder.Write("data/files/QvWorldSwitcher.qvw", bytes.substr(0, 15));

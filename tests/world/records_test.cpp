@@ -40,9 +40,51 @@ TEST(SaveRecords, BrokenFramingIsFoundWhereverTheFileIsCut) {
     for (std::size_t length = 0; length < whole.size(); ++length) {
         EXPECT_THROW(ItemsFile::Decode(whole.substr(0, length)), std::out_of_range) << length;
     }
-    for (const char* count : {"FFFFFFFF", "FFFFFF7F", "00000000"}) {
-        EXPECT_THROW(ItemsFile::Decode(std::string(whole).replace(22, 4, Bytes(count))), std::out_of_range) << count;
+}
+
+template <class File>
+std::size_t Leftover(std::string_view bytes) {
+    return File::Decode(bytes).leftover;
+}
+
+TEST(SaveRecords, BytesAfterTheCountedRecordsArePassedOverButNoCountMayRunPastThem) {
+    const std::string items = Sample.Encode();
+    const std::string characters = CharactersFile{{CharacterRecord{3, "A"}}}.Encode();
+    const std::string fixtures = FixturesFile{{FixtureRecord{4, true}}}.Encode();
+    const std::string tail = "\1\2\3";
+    const auto with = [](std::string bytes, std::size_t at, std::string_view hex) {
+        return bytes.replace(at, 4, Bytes(hex));
+    };
+    // The props block is the 62 bytes from 8; its count stands at 22.
+    const std::string insideTheBlock = with(items, 4, "41000000").insert(70, tail);
+    constexpr int Broken = -1;
+    const struct {
+        const char* what;
+        std::size_t (*decode)(std::string_view);
+        std::string bytes;
+        int leftover;
+    } cases[] = {
+        {"items, then three bytes", Leftover<ItemsFile>, items + tail, 3},
+        {"three bytes at the end of the props block", Leftover<ItemsFile>, insideTheBlock, 3},
+        {"no item counted before a record", Leftover<ItemsFile>, with(items, 22, "00000000"), 44},
+        {"characters, then three bytes", Leftover<CharactersFile>, characters + tail, 3},
+        {"room objects, then three bytes", Leftover<FixturesFile>, fixtures + tail, 3},
+        {"more items counted than the block holds", Leftover<ItemsFile>, with(items, 22, "FFFFFF7F"), Broken},
+        {"a negative count of items", Leftover<ItemsFile>, with(items, 22, "FFFFFFFF"), Broken},
+        {"two room objects counted, one there", Leftover<FixturesFile>, with(fixtures, 4, "02000000") + tail, Broken},
+        {"a room object that runs past the end", Leftover<FixturesFile>, with(fixtures, 8, "11000000") + tail, Broken},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        if (test.leftover == Broken) {
+            EXPECT_THROW(test.decode(test.bytes), std::out_of_range);
+        } else {
+            EXPECT_EQ(test.decode(test.bytes), static_cast<std::size_t>(test.leftover));
+        }
     }
+    EXPECT_EQ(ItemsFile::Decode(items + tail).Encode(), items);
+    EXPECT_EQ(ItemsFile::Decode(insideTheBlock).Encode(), items);
+    EXPECT_EQ(FixturesFile::Decode(fixtures + tail).Encode(), fixtures);
 }
 
 TEST(SaveRecords, OneBadRecordCostsOnlyItself) {

@@ -39,7 +39,8 @@ void ReadSave(std::string_view bytes) {
         return;
     }
     const std::string written = file.Encode();
-    Require(File::Decode(written).Encode() == written);
+    const File again = File::Decode(written);
+    Require(again.leftover == 0 && again.Encode() == written);
 }
 
 void ReadSaves(std::string_view bytes) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "world/characters/body_render.h"
 #include "world/characters/limbs.h"
 #include "world/touch/movers.h"

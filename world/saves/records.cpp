@@ -105,12 +105,13 @@ std::string EncodeList(Head head, const Records<Record>& records) {
     return writer.ToArray();
 }
 
-void ExpectEnd(const BytePacketReader& reader) {
-    if (reader.CurrentPosition() != reader.Size()) throw std::out_of_range("more bytes than the counts account for");
+std::size_t Unread(const BytePacketReader& reader) {
+    return static_cast<std::size_t>(reader.Size() - reader.CurrentPosition());
 }
 
+/// What follows the counted records is not theirs; it is counted into `leftover` and passed over.
 template <class Record, class Head>
-Records<Record> DecodeList(std::string_view bytes, Head (BytePacketReader::*readHead)()) {
+Records<Record> DecodeList(std::string_view bytes, Head (BytePacketReader::*readHead)(), std::size_t& leftover) {
     BytePacketReader reader(bytes);
     (reader.*readHead)();
     Records<Record> records;
@@ -126,7 +127,7 @@ Records<Record> DecodeList(std::string_view bytes, Head (BytePacketReader::*read
             continue;  // Its length was sound, so the records after it still are.
         }
     }
-    ExpectEnd(reader);
+    leftover += Unread(reader);
     return records;
 }
 
@@ -144,8 +145,9 @@ ItemsFile ItemsFile::Decode(std::string_view bytes) {
     BytePacketReader reader(bytes);
     reader.ReadInt();
     ItemsFile file;
-    file.items = DecodeList<ItemRecord, std::string>(reader.ReadPacket(), &BytePacketReader::ReadString);
-    file.containers = DecodeList<ContainerRecord, std::string>(reader.ReadPacket(), &BytePacketReader::ReadString);
+    file.items = DecodeList<ItemRecord>(reader.ReadPacket(), &BytePacketReader::ReadString, file.leftover);
+    file.containers = DecodeList<ContainerRecord>(reader.ReadPacket(), &BytePacketReader::ReadString, file.leftover);
+    file.leftover += Unread(reader);
     return file;
 }
 
@@ -154,7 +156,9 @@ std::string CharactersFile::Encode() const {
 }
 
 CharactersFile CharactersFile::Decode(std::string_view bytes) {
-    return {DecodeList<CharacterRecord, std::int32_t>(bytes, &BytePacketReader::ReadInt)};
+    CharactersFile file;
+    file.characters = DecodeList<CharacterRecord>(bytes, &BytePacketReader::ReadInt, file.leftover);
+    return file;
 }
 
 std::string FixturesFile::Encode() const {
@@ -162,7 +166,9 @@ std::string FixturesFile::Encode() const {
 }
 
 FixturesFile FixturesFile::Decode(std::string_view bytes) {
-    return {DecodeList<FixtureRecord, std::int32_t>(bytes, &BytePacketReader::ReadInt)};
+    FixturesFile file;
+    file.fixtures = DecodeList<FixtureRecord>(bytes, &BytePacketReader::ReadInt, file.leftover);
+    return file;
 }
 
 }  // namespace dollhouse

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@ namespace dollhouse {
 // The save files as plain records, and their bytes. docs/save-files.md gives the layouts.
 // Encode writes a whole file. Decode throws std::out_of_range when the framing is broken, and leaves out a single
 // record that is short, of an unknown kind, or at a position that is not finite. An absent record is an empty block.
+// The counts say how many records there are: bytes after them are passed over, and counted in `leftover`.
 
 constexpr std::int32_t SaveVersion = 16;
 
@@ -44,6 +46,7 @@ struct ItemsFile {
 
     std::vector<std::optional<ItemRecord>> items;
     std::vector<std::optional<ContainerRecord>> containers;
+    std::size_t leftover = 0;
 };
 
 struct CharacterRecord {
@@ -58,6 +61,7 @@ struct CharactersFile {
     std::string Encode() const;
 
     std::vector<std::optional<CharacterRecord>> characters;
+    std::size_t leftover = 0;
 };
 
 struct FixtureRecord {
@@ -71,6 +75,7 @@ struct FixturesFile {
     std::string Encode() const;
 
     std::vector<std::optional<FixtureRecord>> fixtures;
+    std::size_t leftover = 0;
 };
 
 }  // namespace dollhouse

@@ -10,28 +10,30 @@
 namespace dollhouse {
 
 void QvSerializerBase::LoadWith(const std::string& name, Default fallback,
-                                const std::function<void(std::string_view)>& decode) {
+                                const std::function<std::size_t(std::string_view)>& decode) {
     enum class Outcome { Read, OtherVersion, Unusable };
-    const auto attempt = [&](const std::string& bytes) {
+    const auto attempt = [&](const std::string& bytes, const std::string& source) {
         if (bytes.size() < SaveFile::ShortestUsable) return Outcome::Unusable;
         if (const int version = Tiko3::BytePacketReader(bytes).ReadInt(); version != Version()) {
             NotMatchVersionReport(version);
             return Outcome::OtherVersion;
         }
         try {
-            decode(bytes);
+            // The counts say what the file holds, so bytes after its records are no reason to give it up.
+            if (const std::size_t leftover = decode(bytes); leftover > 0)
+                Log::Warning(fmt::format("{} has {} bytes after its last record", source, leftover));
             return Outcome::Read;
         } catch (const std::out_of_range& damage) {
-            Log::Warning(name + " is damaged: " + damage.what());
+            Log::Warning(source + " is damaged: " + damage.what());
             return Outcome::Unusable;
         }
     };
 
     SaveFile& file = FileNamed(name);
-    Outcome outcome = attempt(file.Load());
+    Outcome outcome = attempt(file.Load(), name);
     if (outcome == Outcome::Read) file.MarkReadable();
     if (outcome == Outcome::Unusable && fallback == Default::Allowed)
-        outcome = attempt(LoadDefaultDataFromStreamingAssets().value_or(""));
+        outcome = attempt(LoadDefaultDataFromStreamingAssets().value_or(""), "DefaultSceneData/" + FileName());
     if (outcome == Outcome::Unusable) IncorrectFileNameReport(FileName());
 }
 

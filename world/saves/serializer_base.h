@@ -1,8 +1,12 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/scene/component.h"
 #include "world/saves/records.h"
@@ -31,7 +35,10 @@ protected:
     template <class File>
     std::optional<File> Load(const std::string& name, Default fallback = Default::Allowed) {
         std::optional<File> file;
-        LoadWith(name, fallback, [&](std::string_view bytes) { file = File::Decode(bytes); });
+        LoadWith(name, fallback, [&](std::string_view bytes) {
+            file = File::Decode(bytes);
+            return file->leftover;
+        });
         return file;
     }
     void Save(const std::string& name, std::string_view bytes);
@@ -50,7 +57,9 @@ protected:
     static void NoDefaultSceneFileReport(const std::string& path);
 
 private:
-    void LoadWith(const std::string& name, Default fallback, const std::function<void(std::string_view)>& decode);
+    /// `decode` answers how many bytes it passed over after the counted records.
+    void LoadWith(const std::string& name, Default fallback,
+                  const std::function<std::size_t(std::string_view)>& decode);
     SaveFile& FileNamed(const std::string& name) { return _files.try_emplace(name, name).first->second; }
 
     std::map<std::string, SaveFile> _files;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/assets/data.h"
 #include "framework/services/scenes/loadable.h"
 

@@ -2,6 +2,8 @@
 
 #include "engine/assets/class.h"
 #include "engine/bundles/bundle_cache.h"
+#include "engine/device/device.h"
+#include "engine/scene/application.h"
 #include "framework/core/const_settings.h"
 #include "framework/core/vyr_debug.h"
 #include "framework/core/vyr_settings.h"
@@ -35,9 +37,27 @@ void ManagedBundle::Describe(Class<ManagedBundle>& type) {
         .Field("unloadOnOtherScenes", &ManagedBundle::unloadOnOtherScenes);
 }
 
+ManagedBundle::NameInputs ManagedBundle::CurrentNameInputs() const {
+    if (loader) return {.loaderAddress = loader->identifier()};
+    const VyrSettingsData& settings = VyrSettings::settings();
+    return {.language = localized ? LocalizationManager::GetLanguage() : Language::None,
+            .path = path,
+            .versionFolder = versionFolder,
+            .storagePath = settings.global_bundle_storage_path,
+            .assetsVersionFolder = settings.global_assets_version_folder(),
+            .localStorage = settings.localized_local_storage,
+            .platform = Device::GetPlatform(),
+            .assetDirs = Application::Options().assetDirs};
+}
+
 std::string ManagedBundle::name() const {
-    // As in the bundle's location, where the language is written in small letters.
-    return AssetBundle::NameIn(loader ? loader->identifier() : ToString());
+    // Asked at every scene change, and more than once on each.
+    if (NameInputs inputs = CurrentNameInputs(); inputs != nameInputs) {
+        // As in the bundle's location, where the language is written in small letters.
+        madeName = AssetBundle::NameIn(loader ? loader->identifier() : ToString());
+        nameInputs = std::move(inputs);
+    }
+    return madeName;
 }
 
 std::string ManagedBundle::GetURL(Language lang) const {

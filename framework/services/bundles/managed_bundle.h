@@ -1,6 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <limits>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "framework/services/bundles/load_asset_bundle.h"
 #include "framework/services/scenes/path_info.h"
@@ -97,6 +103,22 @@ public:
     bool unloadOnOtherScenes = false;
 
 private:
+    /// What `name` is made of. Making the name probes the file system, so it is made again only when these change.
+    struct NameInputs {
+        std::optional<std::string> loaderAddress;
+        Language language = Language::None;
+        PathInfo path;
+        std::string versionFolder;
+        std::string storagePath;
+        std::string assetsVersionFolder;
+        std::vector<Language> localStorage;
+        Platform platform{};
+        std::vector<std::string> assetDirs;
+
+        bool operator==(const NameInputs&) const = default;
+    };
+    NameInputs CurrentNameInputs() const;
+
     void InitHash();
     /// Answers whether there is anything to load.
     bool PrepareLoadAction();
@@ -106,6 +128,8 @@ private:
     std::shared_ptr<AssetBundle> bundle;
     std::shared_ptr<LoadAssetBundle> loader;
     MulticastEvent<LoadAssetBundle::Result> eachLoad;
+    mutable std::optional<NameInputs> nameInputs;
+    mutable std::string madeName;
 };
 
 }  // namespace dollhouse
