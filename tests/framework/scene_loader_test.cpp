@@ -1,12 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/time.h"
 #include "framework/core/ads_interop.h"
 #include "framework/core/ui/service_message.h"
 #include "framework/core/ui/warning_panel.h"
 #include "framework/core/vyr_settings.h"
 #include "framework/register.h"
 #include "framework/services/localization/languages.h"
-#include "framework/services/scenes/loading_indicators.h"
 #include "framework/services/scenes/scene_loader_base.h"
 #include "tests/support/test_app.h"
 
@@ -84,13 +84,37 @@ TEST_F(SceneLoading, AMissingOrUnreadableTargetGivesWayToTheFirstScene) {
     EXPECT_TRUE(WarningPanel::IsShown());
 }
 
-TEST_F(SceneLoading, TheBarFillsThroughTheLeastLoadingTime) {
-    Loader::SwitchToScene("Away", 0)->AnimationDuration(2);
-    app.Run(1);
-    EXPECT_NEAR(FindComponent<LoadingIndicator>()->GetComponent<Image>()->FillAmount(), 0.5f, 0.05f);
-    app.Run(0.9f);
-    EXPECT_TRUE(Loader::IsLoadingLevel());
-    EXPECT_EQ(Arrive(), "Away");
+TEST_F(SceneLoading, UnderALeastLoadingTimeTheBarWaitsThenShowsTheLoadAndNeverStepsBack) {
+    struct Seen {
+        double at;
+        float progress;
+    };
+    std::vector<Seen> seen;
+    Loader::OnLoadProgressChange().Add([&](float value) { seen.push_back({Time::RealNow(), value}); });
+    const struct {
+        const char* kind;
+        std::function<std::shared_ptr<TransitionHandler>()> apply;
+        float leaving, loadFrom;
+    } transitions[] = {
+        {"default", [] { return Loader::SwitchToScene("Away", 0); }, 0.01f, 0.05f},
+        {"via empty", [] { return Loader::SwitchViaEmpty("Away"); }, 0.5f, 0.6f},
+    };
+    for (const auto& transition : transitions) {
+        SceneManager::LoadNow("Home");
+        seen.clear();
+        transition.apply()->AnimationDuration(2);
+        EXPECT_EQ(Arrive(), "Away") << transition.kind;
+        ASSERT_GE(seen.size(), 2u) << transition.kind;
+        EXPECT_EQ(seen.front().progress, 0.01f) << transition.kind;
+        EXPECT_EQ(seen.back().progress, 1) << transition.kind;
+        EXPECT_TRUE(std::ranges::is_sorted(seen, {}, &Seen::progress)) << transition.kind;
+        // What the scene being left shows, then, no earlier than the least time after, the load's own share.
+        const auto loading = std::ranges::find_if(seen, [&](const Seen& s) { return s.progress > transition.leaving; });
+        ASSERT_NE(loading, seen.end()) << transition.kind;
+        EXPECT_GE(loading->at - std::prev(loading)->at, 2 - 0.02) << transition.kind;
+        EXPECT_TRUE(std::all_of(loading, seen.end(), [&](const Seen& s) { return s.progress >= transition.loadFrom; }))
+            << transition.kind;
+    }
 }
 
 TEST_F(SceneLoading, AStoppedTransitionLoadsNothingAndBlocksNothing) {
