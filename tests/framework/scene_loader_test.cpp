@@ -32,6 +32,30 @@ Routine Work(std::string* done, std::string name, float seconds) {
     *done += name;
 }
 
+/// Work in three levels of steps, each nested in the one before: "<2" as the second begins, "2>" as it ends. It is
+/// done when the first ends.
+struct Levels final : ILoadable {
+    explicit Levels(int failing) : failing(failing) {}
+
+    std::string identifier() const override { return "levels"; }
+    bool isDone() const override { return trace.ends_with("1>"); }
+    float progress() const override { return 0; }
+    std::string GetProgressBytesString() const override { return ""; }
+    Routine GetEnumerator() override { return Level(1); }
+    void Dispose() override {}
+
+    Routine Level(int depth) {
+        trace += "<" + std::to_string(depth);
+        co_await NextFrame();
+        if (depth == failing) throw std::runtime_error("level " + std::to_string(depth));
+        if (depth < 3) co_await Level(depth + 1);
+        trace += std::to_string(depth) + ">";
+    }
+
+    int failing;
+    std::string trace;
+};
+
 struct SceneLoading : testing::Test {
     SceneLoading() {
         for (const std::string name : {"Home", "Away", "Offer"})
@@ -141,6 +165,28 @@ TEST_F(SceneLoading, WaitsForTheWorkThatItsTargetNeeds) {
     EXPECT_EQ(Arrive(), "Away");
     EXPECT_EQ(done, "background away ");
     EXPECT_TRUE(app.Logged("Loadable std::runtime_error - boom"));
+}
+
+TEST_F(SceneLoading, AThrowingStepEndsAloneAndTheStepsAroundItGoOn) {
+    const struct {
+        int failing;
+        const char* trace;
+    } cases[] = {
+        {0, "<1<2<33>2>1>"},
+        {3, "<1<2<32>1>"},
+        {2, "<1<21>"},
+        {1, "<1"},
+    };
+    for (const auto& step : cases) {
+        SceneManager::LoadNow("Home");
+        const auto work = std::make_shared<Levels>(step.failing);
+        Loader::AddLoadable(work);
+        Loader::SwitchToScene("Away");
+        EXPECT_EQ(Arrive(), "Away") << step.failing;
+        EXPECT_EQ(work->trace, step.trace) << step.failing;
+        EXPECT_EQ(work->isDone(), step.failing != 1) << "the loadable's own steps end with their throw";
+        EXPECT_EQ(app.Logged("Loadable std::runtime_error - level " + std::to_string(step.failing)), step.failing > 0);
+    }
 }
 
 TEST_F(SceneLoading, TheHighestOfferRedirectsThenAnAdHoldsTheWayBack) {
