@@ -37,15 +37,24 @@ bool Routine::Step() {
     return Advance(stopped);
 }
 
-bool Routine::Advance(const bool& stopped) {
+bool Routine::Step(const Dropped& dropped) {
+    const bool stopped = false;
+    return Advance(stopped, &dropped);
+}
+
+bool Routine::Advance(const bool& stopped, const Dropped* dropped) {
     if (!_handle || _handle.done()) return false;
     promise_type& promise = _handle.promise();
     do {
         if (promise.nested) {
             try {
-                if (promise.nested.Advance(stopped)) return true;
+                if (promise.nested.Advance(stopped, dropped)) return true;
             } catch (...) {
-                promise.failure = std::current_exception();
+                if (dropped) {
+                    (*dropped)(std::current_exception());
+                } else {
+                    promise.failure = std::current_exception();
+                }
             }
             promise.nested = {};
         }

@@ -3,6 +3,7 @@
 #include <coroutine>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -68,9 +69,14 @@ public:
 
     explicit operator bool() const { return static_cast<bool>(_handle); }
 
+    using Dropped = std::function<void(std::exception_ptr)>;
+
     /// For code that drives a routine by hand: runs to the next wait, whether or not the last one is over.
     /// Answers false at the end, and throws what the routine threw.
     bool Step();
+    /// The same, but a nested routine that throws, at any depth, ends alone: `dropped` hears what it threw, and the
+    /// routine that awaited it goes on. Only what this routine throws itself comes out.
+    bool Step(const Dropped& dropped);
     /// What the last Step stopped at.
     const Wait& Awaited() const;
 
@@ -78,7 +84,7 @@ private:
     friend class RunningRoutine;
 
     explicit Routine(std::coroutine_handle<promise_type> handle) : _handle(handle) {}
-    bool Advance(const bool& stopped);
+    bool Advance(const bool& stopped, const Dropped* dropped = nullptr);
 
     std::coroutine_handle<promise_type> _handle;
 };

@@ -48,6 +48,18 @@ TEST_F(RoutineTest, NestedRoutinesRunDepthFirstAndPassOnTheirFailure) {
     EXPECT_TRUE(app.Logged("routine failed"));
 }
 
+TEST_F(RoutineTest, DrivenByHandANestedFailureCanEndAlone) {
+    // By hand, a routine runs on through its waits.
+    const auto runOut = [](Routine routine, const Routine::Dropped& dropped) {
+        while (dropped ? routine.Step(dropped) : routine.Step()) continue;
+    };
+    int dropped = 0;
+    runOut(Nest(frames), [&](std::exception_ptr) { ++dropped; });
+    EXPECT_EQ(dropped, 1);
+    EXPECT_EQ(frames.back(), -1) << "the routine that awaited it goes on";
+    EXPECT_THROW(runOut(Nest(frames), {}), std::runtime_error);
+}
+
 TEST_F(RoutineTest, OnlyRealTimePassesAtTimeScaleZero) {
     Time::SetScale(0);
     host->StartRoutine(NoteAfter(WaitSeconds(0.5f), frames));

@@ -5,8 +5,10 @@
 #include "engine/assets/resources.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/bundles/bundle_cache.h"
+#include "engine/input/input.h"
 #include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/event_system.h"
 #include "framework/core/ui/warning_panel.h"
 #include "framework/core/vyr_debug.h"
 #include "framework/register.h"
@@ -14,6 +16,8 @@
 #include "framework/services/bundles/bundles_manager.h"
 #include "framework/services/bundles/localization_bundles.h"
 #include "framework/services/scenes/scene_loader_base.h"
+#include "framework/services/testers/hidden_information.h"
+#include "platform/mediation/mediation.h"
 #include "tests/support/https_server.h"
 #include "tests/support/test_app.h"
 
@@ -119,6 +123,47 @@ TEST_F(Bundles, TheLastOfTheManifestsCountersIsCachedLikeTheOthers) {
     app.WriteDevice(R"({"reachability": "none"})");
     ASSERT_TRUE(Start());
     EXPECT_EQ(MainManifest::GetState(), MainManifest::State::Loaded);
+}
+
+TEST_F(Bundles, UpdateBundlesInTheTestersWindowReloadsThemOnTheWayBack) {
+    const auto tap = [&](std::string_view name) {
+        for (const UiControl& control : EventSystem::Controls()) {
+            if (control.name != name) continue;
+            Input::PushPointer({PointerPhase::Down, 0, control.screen});
+            Input::PushPointer({PointerPhase::Up, 0, control.screen});
+            return app.Step();
+        }
+        FAIL() << "no control " << name;
+    };
+    const auto shows = [](std::string_view name) {
+        return std::ranges::any_of(EventSystem::Controls(), [&](const UiControl& c) { return c.name == name; });
+    };
+    Publish();
+    UseStorage(true);
+    app.WriteDevice(server.DeviceJson().insert(1, R"("tester_access_code": "4711", )"));
+    ASSERT_TRUE(Start());
+    bool reloaded = false;
+    BundlesManager::GetBundle(BundlesManager::localizedBundle).OnNextLoad([&](const LoadAssetBundle::Result& bundle) {
+        reloaded = bundle != nullptr;
+    });
+
+    app.Run(1);
+    Mediation::Settings().interstitialInterval = 90;
+    HiddenInformation::ShowAccessWindow();
+    app.Step();
+    tap("tester-code");
+    Input::PushText("4711");
+    app.Step();
+    tap("Enter");
+    ASSERT_TRUE(app.RunUntil([&] { return shows("Update bundles"); }));
+    EXPECT_EQ(Mediation::Settings().interstitialInterval, 0) << "the window's advertisements page is open";
+    tap("Update bundles");
+    ASSERT_TRUE(app.RunUntil([&] { return reloaded && !SceneLoaderBase::IsLoadingLevel(); }, 30));
+    EXPECT_EQ(SceneLoaderBase::GetCurrentSceneName(), "Home") << "back where the window was opened";
+    EXPECT_EQ(Asked("/AndroidBundles"), 2) << "with a fresh manifest";
+    EXPECT_FALSE(shows("Close"));
+    EXPECT_EQ(Mediation::Settings().interstitialInterval, 90) << "the window was closed, not dropped";
+    EXPECT_TRUE(LocalizationManager::GetSound("greeting"));
 }
 
 TEST_F(Bundles, TheAlternativeServerTakesOverForTheRestOfTheRun) {

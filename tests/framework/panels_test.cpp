@@ -165,6 +165,40 @@ TEST_F(Panels, TheBackKeyAsksBeforeQuitting) {
     EXPECT_TRUE(Application::IsQuitRequested());
 }
 
+TEST_F(Panels, OnlyATapOnTheBackgroundClosesTheQuitQuestion) {
+    app.LoadScene(R"([{"name": "Menu", "components": {"QuitMenu": {}}}])");
+    Escape();
+    const Ref<WarningPanel> panel = WarningPanel::Instance();
+    ASSERT_TRUE(panel);
+    panel->SetTitle("Leaving?");
+    app.Step();
+    const auto middleOf = [&](std::string_view part) {
+        return panel->GetTransform()->Find(part)->GetComponent<RectTransform>()->WorldRect().Center();
+    };
+    const Rect card = panel->GetTransform()->Find("Card")->GetComponent<RectTransform>()->WorldRect();
+    const struct {
+        const char* what;
+        Vec2 press, lift;
+    } taps[] = {
+        {"the card", card.Min() + Vec2(15), card.Min() + Vec2(15)},
+        {"the title", middleOf("Card/Title"), middleOf("Card/Title")},
+        {"the text", middleOf("Card/Message"), middleOf("Card/Message")},
+        {"the card, lifted on the background", card.Center(), Vec2(5)},
+        {"the background, lifted on the card", Vec2(5), card.Center()},
+    };
+    for (const auto& tap : taps) {
+        Input::PushPointer({PointerPhase::Down, 0, tap.press});
+        Input::PushPointer({PointerPhase::Up, 0, tap.lift});
+        app.Run(0.7f);
+        EXPECT_TRUE(panel) << tap.what;
+    }
+    Input::PushPointer({PointerPhase::Down, 0, Vec2(5)});
+    Input::PushPointer({PointerPhase::Up, 0, Vec2(5)});
+    app.Run(0.7f);
+    EXPECT_FALSE(panel);
+    EXPECT_FALSE(Application::IsQuitRequested());
+}
+
 TEST_F(Panels, HideClosesTheNewestWarningAndADelayRunsWhilePaused) {
     PauseManager::SetPause(true);
     const auto older = WarningPanel::Show("one")->HideMessage(2);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/time.h"
 #include "engine/device/device.h"
 
 #include "framework/core/ads_interop.h"
@@ -8,7 +9,6 @@
 #include "framework/core/vyr_settings.h"
 #include "framework/register.h"
 #include "framework/services/localization/languages.h"
-#include "framework/services/scenes/loading_indicators.h"
 #include "framework/services/scenes/scene_loader_base.h"
 #include "tests/support/test_app.h"
 
@@ -38,6 +38,30 @@ Routine Work(std::string* done, std::string name, float seconds) {
     if (name == "bad") throw std::runtime_error("boom");
     *done += name;
 }
+
+/// Work in three levels of steps, each nested in the one before: "<2" as the second begins, "2>" as it ends. It is
+/// done when the first ends.
+struct Levels final : ILoadable {
+    explicit Levels(int failing) : failing(failing) {}
+
+    std::string identifier() const override { return "levels"; }
+    bool isDone() const override { return trace.ends_with("1>"); }
+    float progress() const override { return 0; }
+    std::string GetProgressBytesString() const override { return ""; }
+    Routine GetEnumerator() override { return Level(1); }
+    void Dispose() override {}
+
+    Routine Level(int depth) {
+        trace += "<" + std::to_string(depth);
+        co_await NextFrame();
+        if (depth == failing) throw std::runtime_error("level " + std::to_string(depth));
+        if (depth < 3) co_await Level(depth + 1);
+        trace += std::to_string(depth) + ">";
+    }
+
+    int failing;
+    std::string trace;
+};
 
 struct SceneLoading : testing::Test {
     SceneLoading() {
@@ -91,13 +115,37 @@ TEST_F(SceneLoading, AMissingOrUnreadableTargetGivesWayToTheFirstScene) {
     EXPECT_TRUE(WarningPanel::IsShown());
 }
 
-TEST_F(SceneLoading, TheBarFillsThroughTheLeastLoadingTime) {
-    Loader::SwitchToScene("Away", 0)->AnimationDuration(2);
-    app.Run(1);
-    EXPECT_NEAR(FindComponent<LoadingIndicator>()->GetComponent<Image>()->FillAmount(), 0.5f, 0.05f);
-    app.Run(0.9f);
-    EXPECT_TRUE(Loader::IsLoadingLevel());
-    EXPECT_EQ(Arrive(), "Away");
+TEST_F(SceneLoading, UnderALeastLoadingTimeTheBarWaitsThenShowsTheLoadAndNeverStepsBack) {
+    struct Seen {
+        double at;
+        float progress;
+    };
+    std::vector<Seen> seen;
+    Loader::OnLoadProgressChange().Add([&](float value) { seen.push_back({Time::RealNow(), value}); });
+    const struct {
+        const char* kind;
+        std::function<std::shared_ptr<TransitionHandler>()> apply;
+        float leaving, loadFrom;
+    } transitions[] = {
+        {"default", [] { return Loader::SwitchToScene("Away", 0); }, 0.01f, 0.05f},
+        {"via empty", [] { return Loader::SwitchViaEmpty("Away"); }, 0.5f, 0.6f},
+    };
+    for (const auto& transition : transitions) {
+        SceneManager::LoadNow("Home");
+        seen.clear();
+        transition.apply()->AnimationDuration(2);
+        EXPECT_EQ(Arrive(), "Away") << transition.kind;
+        ASSERT_GE(seen.size(), 2u) << transition.kind;
+        EXPECT_EQ(seen.front().progress, 0.01f) << transition.kind;
+        EXPECT_EQ(seen.back().progress, 1) << transition.kind;
+        EXPECT_TRUE(std::ranges::is_sorted(seen, {}, &Seen::progress)) << transition.kind;
+        // What the scene being left shows, then, no earlier than the least time after, the load's own share.
+        const auto loading = std::ranges::find_if(seen, [&](const Seen& s) { return s.progress > transition.leaving; });
+        ASSERT_NE(loading, seen.end()) << transition.kind;
+        EXPECT_GE(loading->at - std::prev(loading)->at, 2 - 0.02) << transition.kind;
+        EXPECT_TRUE(std::all_of(loading, seen.end(), [&](const Seen& s) { return s.progress >= transition.loadFrom; }))
+            << transition.kind;
+    }
 }
 
 TEST_F(SceneLoading, AStoppedTransitionLoadsNothingAndBlocksNothing) {
@@ -124,6 +172,28 @@ TEST_F(SceneLoading, WaitsForTheWorkThatItsTargetNeeds) {
     EXPECT_EQ(Arrive(), "Away");
     EXPECT_EQ(done, "background away ");
     EXPECT_TRUE(app.Logged("Loadable std::runtime_error - boom"));
+}
+
+TEST_F(SceneLoading, AThrowingStepEndsAloneAndTheStepsAroundItGoOn) {
+    const struct {
+        int failing;
+        const char* trace;
+    } cases[] = {
+        {0, "<1<2<33>2>1>"},
+        {3, "<1<2<32>1>"},
+        {2, "<1<21>"},
+        {1, "<1"},
+    };
+    for (const auto& step : cases) {
+        SceneManager::LoadNow("Home");
+        const auto work = std::make_shared<Levels>(step.failing);
+        Loader::AddLoadable(work);
+        Loader::SwitchToScene("Away");
+        EXPECT_EQ(Arrive(), "Away") << step.failing;
+        EXPECT_EQ(work->trace, step.trace) << step.failing;
+        EXPECT_EQ(work->isDone(), step.failing != 1) << "the loadable's own steps end with their throw";
+        EXPECT_EQ(app.Logged("Loadable std::runtime_error - level " + std::to_string(step.failing)), step.failing > 0);
+    }
 }
 
 TEST_F(SceneLoading, TheHighestOfferRedirectsThenAnAdHoldsTheWayBack) {

@@ -57,7 +57,8 @@ public:
     void SetEndlessImageBlinking();
 
     void OnVisibilityChanged(bool visible) override;
-    void OnPointerClick(const PointerEventData&) override { click_on_fade.Raise(); }
+    /// Only a tap on the background itself, not on the card in front of it.
+    void OnPointerClick(const PointerEventData& event) override;
 
 private:
     static Routine EndlessIndicatorAction(Ref<Image> fillImage);

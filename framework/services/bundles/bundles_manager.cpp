@@ -11,6 +11,7 @@
 #include "framework/core/vyr_settings.h"
 #include "framework/services/bundles/main_manifest.h"
 #include "framework/services/scenes/scene_loader_base.h"
+#include "framework/services/testers/hidden_information.h"
 
 namespace dollhouse {
 namespace {
@@ -100,9 +101,11 @@ void BundlesManager::UpdateAndReloadAllBundles() {
 
 void BundlesManager::ReloadAllBundlesAndScene() {
     for (ManagedBundle& bundle : Bundles()) bundle.Reload();
-    // The testers' window stands in a scene that cannot be loaded; the bundles then wait for the next transition.
-    const std::string scene = SceneLoaderBase::GetCurrentSceneName();
-    if (SceneManager::Exists(scene)) SceneLoaderBase::SwitchToScene(scene, -1);
+    // The testers' window stands in a scene made at run time, which cannot be loaded again; the transition that
+    // reloads the bundles then closes the window and goes back to the scene it was opened from.
+    std::string scene = SceneLoaderBase::GetCurrentSceneName();
+    if (!SceneManager::Exists(scene)) scene = HiddenInformation::LeaveWindow();
+    if (!scene.empty()) SceneLoaderBase::SwitchToScene(scene, -1);
 }
 
 void BundlesManager::AddReloadBundlesToHiddenMenu(Ref<RectTransform> parent) {

@@ -52,11 +52,21 @@ private:
     Ref<ServiceMessage> _message;
 };
 
+void LogFailure(std::exception_ptr failure) {
+    try {
+        std::rethrow_exception(std::move(failure));
+    } catch (const std::exception& e) {
+        CatchedException::Log("Loadable", e);
+    }
+}
+
 Routine HandleLoadable(Loadable loadable, Display* display) {
     SceneLog::Info("Load resources for scene: " + loadable->identifier());
     try {
         Routine steps = loadable->GetEnumerator();
-        while (steps.Step()) {
+        // A step that throws ends alone, and the step that awaited it goes on; only a throw of the loadable's own
+        // routine ends the loadable.
+        while (steps.Step(LogFailure)) {
             display->UpdateLoadPercent(loadable->progress());
             co_await steps.Awaited();
             display->HandleMessage(loadable->GetProgressBytesString());

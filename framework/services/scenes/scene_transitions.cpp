@@ -36,9 +36,7 @@ Routine TransitionHandlerMain::LoadAction() {
 }
 
 Routine TransitionHandlerMain::LoadTarget(float progressScale, float progressOffset) {
-    const auto timeShare = [this, start = Time::RealNow()] {
-        return animation_duration > 0 ? static_cast<float>(Time::RealNow() - start) / animation_duration : 1;
-    };
+    const double startTime = Time::RealNow();
     if (handle_loadables) co_await SceneLoaderBase::LoadResourcesAction();
 
     SceneLog::Info("Load target scene: " + target_scene);
@@ -55,10 +53,12 @@ Routine TransitionHandlerMain::LoadTarget(float progressScale, float progressOff
         if (!_operation) continue;
 
         _operation->AllowActivation(allow_done_transition);
-        // The bar is as far as the slower of the load and the least loading time.
-        while (!_operation->IsDone() || timeShare() < 1) {
+        // The scene loads while the rest of the least loading time passes; the bar then shows the load alone, so
+        // that it never steps back from what the scene being left has shown.
+        co_await WaitAnimation(startTime);
+        while (!_operation->IsDone()) {
             SceneLoaderBase::ChangeLoadProgress(
-                std::min({_operation->Progress() * progressScale + progressOffset, timeShare(), 1.0f}));
+                std::min(_operation->Progress() * progressScale + progressOffset, 1.0f));
             co_await NextFrame();
         }
     }
@@ -87,7 +87,8 @@ Routine TransitionViaEmpty::LeaveScene(std::shared_ptr<TransitionViaEmpty> self)
     SceneManager::CreateEmpty(SceneLoaderBase::none_scene);
     const auto unload = SceneManager::UnloadAsync(left);
     while (unload && !unload->IsDone()) {
-        SceneLoaderBase::ChangeLoadProgress(unload->Progress() * 0.5f);
+        // An unload only tells when it is over, and its nothing would take back the first step of the bar.
+        SceneLoaderBase::ChangeLoadProgress(std::max(FirstProgress, unload->Progress() * 0.5f));
         co_await NextFrame();
     }
     if (self != SceneLoaderBase::GetTransitionHandler()) co_return;

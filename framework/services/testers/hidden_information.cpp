@@ -71,4 +71,9 @@ void HiddenInformation::ShowWindow(const std::string& backToSceneName) {
     HiddenWindow::Open(backToSceneName);
 }
 
+std::string HiddenInformation::LeaveWindow() {
+    const auto window = HiddenWindow::Current();
+    return window ? window->Leave() : "";
+}
+
 }  // namespace dollhouse

@@ -19,6 +19,9 @@ public:
     /// Trades the active scene for an empty one with the gate.
     static void ShowAccessWindow();
     static void ShowWindow(const std::string& backToSceneName);
+    /// Ends the open window as its "Close" button does, but leaves the way back to the caller: answers the scene that
+    /// the window came from, or nothing when none is open.
+    static std::string LeaveWindow();
     /// Whether the window has been opened in this run.
     static bool isOpened();
     /// Each handler adds one line of controls to the window.

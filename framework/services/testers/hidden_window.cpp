@@ -6,6 +6,7 @@
 
 #include "engine/assets/registry.h"
 #include "engine/core/log.h"
+#include "engine/core/run_local.h"
 #include "engine/core/screen.h"
 #include "engine/device/device.h"
 #include "engine/render/sprite.h"
@@ -25,6 +26,8 @@ namespace {
 using Window = HiddenInformation::HiddenWindow;
 
 constexpr float TextLineHeight = 30;
+
+constinit RunLocal<std::weak_ptr<Window>> current;
 
 const char* KindName(HiddenMenuExtension kind) {
     constexpr const char* Names[] = {"BuildInfo", "Utility", "GUILine", "GUIBlock", "OnClosed"};
@@ -53,8 +56,13 @@ Window::HiddenWindow(std::string backToSceneName, Ref<RectTransform> canvas)
 
 std::shared_ptr<Window> Window::Open(std::string backToSceneName, Ref<RectTransform> canvas) {
     const std::shared_ptr<Window> window(new Window(std::move(backToSceneName), canvas));
+    *current = window;
     CoroutineHandler::Start(CreateGUI(window));
     return window;
+}
+
+std::shared_ptr<Window> Window::Current() {
+    return current->lock();
 }
 
 Routine Window::CreateGUI(std::shared_ptr<HiddenWindow> self) {
@@ -194,9 +202,15 @@ void Window::ToggleTestHelper(ChangeToggle*, bool on) {
 }
 
 void Window::CloseWindow() {
+    const std::string back = Leave();
+    if (!back.empty()) LoadableExtensions::OnComplete(SceneManager::LoadAsync(back), CreateEventSystemIfNotExist);
+}
+
+std::string Window::Leave() {
+    if (std::exchange(closed, true)) return "";
     AttachExtensions(HiddenMenuExtension::OnClosed,
                      [](const Extension& extension) { std::get<Extension::Closes>(extension.method)(); });
-    LoadableExtensions::OnComplete(SceneManager::LoadAsync(backToSceneName), CreateEventSystemIfNotExist);
+    return backToSceneName;
 }
 
 }  // namespace dollhouse

@@ -20,9 +20,13 @@ public:
     static std::shared_ptr<HiddenWindow> Open(std::string backToSceneName,
                                               Ref<RectTransform> canvas = CreateSimpleCanvas());
 
+    /// The window on screen, if any.
+    static std::shared_ptr<HiddenWindow> Current();
     static void OpenRateAppURL();
     static void ToggleTestHelper(ChangeToggle* toggle, bool on);
     void CloseWindow();
+    /// Tells the extensions that the window closes, once, and answers the scene to go back to; nothing the next time.
+    std::string Leave();
 
 private:
     using Extension = HiddenMenuExtensionAttribute;
@@ -45,6 +49,7 @@ private:
     Ref<RectTransform> mainContentTran;
     Ref<RectTransform> loadProgressRect;
     std::vector<Extension> extensions;
+    bool closed = false;
 };
 
 }  // namespace dollhouse
