@@ -2,6 +2,7 @@
 
 #include "app/command_line.h"
 #include "app/window_loop.h"
+#include "engine/core/strings.h"
 #include "engine/device/device.h"
 #include "engine/render/display.h"
 #include "game/register.h"
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     if (commandLine.exitCode) return *commandLine.exitCode;
     commandLine.options.logListener = [](const LogLine& line) {
         fmt::print(stderr, "{}: {}\n", Log::LevelName(line.level), line.text);
+        if (!line.stackTrace.empty()) fmt::print(stderr, "    {}\n", ReplaceAll(line.stackTrace, "\n", "\n    "));
     };
 
     try {

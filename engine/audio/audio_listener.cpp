@@ -20,7 +20,7 @@ float AudioListener::Volume() {
     return listening->volume;
 }
 void AudioListener::SetVolume(float volume) {
-    listening->volume = Clamp01(volume);
+    listening->volume = volume;
 }
 bool AudioListener::IsPaused() {
     return listening->paused;

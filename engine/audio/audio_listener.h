@@ -15,7 +15,7 @@ public:
     static constexpr int SampleRate = 44100;
     static constexpr int Channels = 2;
 
-    /// The master volume, 0 to 1.
+    /// The master volume as it was set, even outside 0 to 1; what is heard takes it within that range.
     static float Volume();
     static void SetVolume(float volume);
     /// Holds every source that is not exempt, including those started meanwhile.

@@ -14,7 +14,8 @@ constinit RunLocal<Mixer> mixer;
 VoiceSettings SettingsOf(const Playback& playback) {
     const AudioSource& source = *playback.source;
     const bool held = playback.paused || (AudioListener::IsPaused() && !source.IgnoresListenerPause());
-    const float shared = AudioListener::Volume() * (source.MixerGroup() ? source.MixerGroup()->volume : 1);
+    // The listener keeps the main volume as it was set; it is heard only from silence to full.
+    const float shared = Clamp01(AudioListener::Volume()) * (source.MixerGroup() ? source.MixerGroup()->volume : 1);
     return {.gain = source.IsMuted() ? 0 : Clamp01(source.Volume() * playback.volumeScale * shared),
             .speed = held ? 0 : std::abs(source.Pitch()),
             .loop = source.IsLooping() && !playback.oneShot};

@@ -14,12 +14,14 @@ enum class LogLevel { Info, Warning, Error, Exception };
 struct LogLine {
     LogLevel level = LogLevel::Info;
     std::string text;
+    /// For an exception, where it was thrown, one line a frame; empty when that is not known and for other lines.
+    std::string stackTrace;
 };
 
 /// The engine's log stream. Any thread may write; listeners are told on the main thread.
 namespace Log {
 
-void Write(LogLevel level, std::string text);
+void Write(LogLevel level, std::string text, std::string stackTrace = {});
 inline void Info(std::string text) {
     Write(LogLevel::Info, std::move(text));
 }
@@ -29,7 +31,7 @@ inline void Warning(std::string text) {
 inline void Error(std::string text) {
     Write(LogLevel::Error, std::move(text));
 }
-/// Writes the exception's type and message.
+/// Writes the exception's type and message, with its stack trace.
 void Exception(const std::exception& exception);
 
 Event<LogLine>& OnLine();
@@ -44,6 +46,12 @@ std::string_view LevelName(LogLevel level);
 
 /// A type's name as written in the code, without the project's namespace.
 std::string TypeName(const std::type_info& type);
+/// A type's name alone, without any namespace or enclosing class: "out_of_range" for std::out_of_range.
+std::string ShortTypeName(const std::type_info& type);
+/// A type's name with every namespace, the project's included.
+std::string FullTypeName(const std::type_info& type);
+/// A mangled name, of a type or a function, as written in the code and without the project's namespace.
+std::string Demangled(const char* mangled);
 
 /// Runs a callback; an exception is logged and goes no further. Answers whether the callback ran to its end.
 template <class F>

@@ -15,7 +15,7 @@ void AgentObjectBase::Destroy(Ref<Object> obj, float delay) {
 
 Ref<SceneObject> AgentObjectBase::LoadTemplate(const std::type_info& agent, std::string_view path) {
     const Ref<SceneObject> original = Templates::Load(path);
-    if (!original) Log::Warning(TypeName(agent) + ": Prefab not found to path " + std::string(path));
+    if (!original) Log::Warning(FullTypeName(agent) + ": Prefab not found to path " + std::string(path));
     return original;
 }
 

@@ -29,7 +29,7 @@ void VyrDebugExtensions::Log(VyrDebug type, std::string_view message) {
 }
 
 void VyrDebugExtensions::Log(VyrDebug type, const std::type_info& target, std::string_view message) {
-    if (IsEnabled(type)) Log(type, TypeName(target).append(message));
+    if (IsEnabled(type)) Log(type, ShortTypeName(target).append(message));
 }
 
 void VyrDebugExtensions::Warning(VyrDebug type, std::string_view message) {

@@ -6,6 +6,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/core/call_stack.h"
 #include "framework/core/language.h"
 #include "framework/core/text_format.h"
 #include "framework/services/scenes/path_info.h"
@@ -82,9 +83,11 @@ public:
 /// Lets the settings stop the framework's start-up steps, each of which begins by calling Done.
 class AwakeStatic {
 public:
-    class SkipAwakeStatic : public std::exception {
+    /// A step that the settings switched off is no fault, so it shows no stack trace.
+    class SkipAwakeStatic : public std::exception, public HasStackTrace {
     public:
         const char* what() const noexcept override { return "by Vyr Settings."; }
+        std::string StackTrace() const override { return ""; }
     };
 
     /// True until the settings are first used, then what they say.

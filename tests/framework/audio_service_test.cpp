@@ -5,6 +5,7 @@
 #include "engine/assets/resources.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_listener.h"
+#include "engine/storage/prefs.h"
 #include "framework/core/pause_manager.h"
 #include "framework/register.h"
 #include "framework/services/audio/audio_controller_base.h"
@@ -52,6 +53,20 @@ TEST_F(AudioServiceTest, VolumeMultiplierMuteAndPauseAreHeard) {
     EXPECT_LT(Peak(0.2f), Silence);
     Tone().IgnorePause(true).Start();
     EXPECT_GT(Peak(0.2f), Silence);
+}
+
+TEST_F(AudioServiceTest, TheMainVolumeIsKeptAsSetAndHeardBetweenSilenceAndFull) {
+    // Half as loud as it could be, so that a main volume above full would be heard.
+    Tone().Volume(0.5f).Loop(true).Start();
+    const float full = Peak(0.5f);
+    ASSERT_GT(full, 0.05f);
+    const std::pair<float, float> cases[] = {{2.5f, 1}, {0.3f, 0.3f}, {-0.5f, 0}, {1, 1}};
+    for (const auto& [volume, heard] : cases) {
+        Sound::SetVolume(volume, true);
+        EXPECT_EQ(Sound::GetVolume(), volume);
+        EXPECT_EQ(Prefs::GetFloat(Sound::main_volume_settings_pref, 1), volume);
+        EXPECT_NEAR(Peak(0.5f) / full, heard, 0.03f) << volume;
+    }
 }
 
 TEST_F(AudioServiceTest, MusicLikeAndOtherGroupsSplitAllGroupsInOrder) {

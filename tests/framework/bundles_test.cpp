@@ -229,12 +229,15 @@ TEST_F(Bundles, FailingDownloadsAreTriedFourTimesAndNeverCached) {
     struct Case {
         std::string path;
         HttpsServer::Reply reply;
-        std::string logged;
+        std::vector<std::string> logged;
     };
-    const Case cases[] = {{"/error", {.status = 500}, "|Code:500"},
-                          {"/corrupt", {.body = "not a zip file"}, "Bundle is Null|Code:200"},
-                          {"/cut", {.body = Sound, .breakAfter = 60}, "Bundle was loaded not fully"},
-                          {"/stall", {.body = Sound, .stallAfter = 60}, "Load error: Request timeout"}};
+    const Case cases[] = {
+        {"/error", {.status = 500}, {"|Code:500"}},
+        {"/corrupt", {.body = "not a zip file"}, {"Bundle is Null|Code:200"}},
+        {"/cut",
+         {.body = Sound, .breakAfter = 60},
+         {"Complete: " + server.Url("/cut"), "Bundle was loaded not fully", "Load error: Not fully downloaded. URL: "}},
+        {"/stall", {.body = Sound, .stallAfter = 60}, {"Load error: Request timeout"}}};
     ASSERT_TRUE(Start());
     VyrDebugExtensions::SetEnabled(VyrDebug::AssetBundles, true);
     for (const Case& test : cases) {
@@ -242,7 +245,7 @@ TEST_F(Bundles, FailingDownloadsAreTriedFourTimesAndNeverCached) {
         server.Serve(test.path, test.reply);
         EXPECT_THAT(Fetch(test.path), testing::Optional(nullptr));
         EXPECT_EQ(Asked(test.path), 4);
-        EXPECT_TRUE(app.Logged(test.logged));
+        for (const std::string& line : test.logged) EXPECT_TRUE(app.Logged(line)) << line;
         EXPECT_FALSE(BundleCache::IsVersionCached(test.path, Hash128::FromVersion(3)));
     }
     EXPECT_FALSE(Fetch("/missing")) << "the game stops to ask for an update";

@@ -50,7 +50,14 @@ TEST_F(FrameworkCore, SafeEventDropsAThrowerAndSurvivesChangesDuringACall) {
     event.Invoke();
     EXPECT_EQ(said, "ac");
     EXPECT_EQ(event.Count(), 3);
-    EXPECT_TRUE(app.Logged("SafeEvent std::runtime_error - boom"));
+    // The trace leads from the throw to the catching place and stops there.
+    const auto logged = std::ranges::find(app.log, LogLevel::Exception, &LogLine::level);
+    ASSERT_NE(logged, app.log.end());
+    EXPECT_EQ(logged->text, "CatchedException: SafeEvent runtime_error - boom");
+    EXPECT_THAT(logged->stackTrace, testing::StartsWith("FrameworkCore_SafeEventDropsAThrower"));
+    EXPECT_THAT(logged->stackTrace, testing::HasSubstr("\nbool Catching<SafeEventBase::List::Walk("));
+    EXPECT_THAT(logged->stackTrace, testing::EndsWith(")\n^^^"));
+    EXPECT_THAT(logged->stackTrace, testing::Not(testing::HasSubstr("TestBody()\n")));
 
     event += [&] { event += b; };
     event.InvokeAndClear();
@@ -70,6 +77,9 @@ TEST_F(FrameworkCore, SettingsSwitchOffStartUpAndSwitchOnLogging) {
     app.Launch();
     EXPECT_EQ(VyrSettings::settings().global_assets_version_folder(), "100");
     EXPECT_THROW(PauseManager::StaticAwake(), AwakeStatic::SkipAwakeStatic);
+    const auto skipped = std::ranges::find(app.log, "AwakeStatic::SkipAwakeStatic: by Vyr Settings.", &LogLine::text);
+    ASSERT_NE(skipped, app.log.end());
+    EXPECT_EQ(skipped->stackTrace, "") << "a step switched off is no fault";
     VyrDebugExtensions::Log(VyrDebug::Audio, "heard");
     VyrDebugExtensions::Log(VyrDebug::Game, "unheard");
     VyrDebugExtensions::SetEnabled(VyrDebug::Audio, false);
@@ -151,7 +161,7 @@ TEST_F(FrameworkCore, NextFrameQueueTakesAnyThreadAndOutlivesFailures) {
     EXPECT_EQ(said, "1t");
     app.Step();
     EXPECT_EQ(said, "1t1");
-    EXPECT_THAT(app.Problems(), ElementsAre(testing::HasSubstr("NextFrameCall std::runtime_error - boom")));
+    EXPECT_THAT(app.Problems(), ElementsAre(testing::HasSubstr("NextFrameCall runtime_error - boom")));
 }
 
 TEST_F(FrameworkCore, SmoothValueGoesThereAndBack) {

@@ -147,6 +147,28 @@ TEST_F(RemoteConfigThreads, ValuesArriveOnceAndOutlastAFailedFetch) {
     EXPECT_EQ(RemoteConfig::GetInt("count", 7), 3);
 }
 
+TEST_F(RemoteConfigThreads, ADictionaryIsAnObjectNoneIsNullAndAnythingElseTheDefault) {
+    Serve("/config", R"({"object": {"few": 5}, "null": "null", "blank": " ", "list": "[1]", "number": 7,
+        "broken": "{\"few\": 5", "word": "few"})");
+    Connect();
+    ASSERT_TRUE(AwaitWorker(RemoteConfig::IsUpdated));
+    const auto fallback = std::make_shared<const DataJson>(DataJson{{"default", true}});
+    const std::pair<const char*, RemoteConfig::Dictionary> cases[] = {
+        {"object", std::make_shared<const DataJson>(DataJson{{"few", 5}})},
+        {"null", nullptr},
+        {"blank", nullptr},
+        {"list", fallback},
+        {"number", fallback},
+        {"broken", fallback},
+        {"word", fallback},
+        {"missing", fallback},
+    };
+    for (const auto& [key, expected] : cases) {
+        const RemoteConfig::Dictionary read = RemoteConfig::GetDictionary(key, fallback);
+        EXPECT_EQ(read ? read->dump() : "none", expected ? expected->dump() : "none") << key;
+    }
+}
+
 TEST_F(StorePageThreads, ThePromotionIsReadFromTheStoreAndCached) {
     Serve("/store/apps/dev",
           std::string(190'010, ' ') + R"(<a href="/store/apps/details?id=farm&x=1">)" + std::string(20'000, ' '));

@@ -171,7 +171,7 @@ TEST_F(SceneLoading, WaitsForTheWorkThatItsTargetNeeds) {
     Loader::SwitchToScene("Away");
     EXPECT_EQ(Arrive(), "Away");
     EXPECT_EQ(done, "background away ");
-    EXPECT_TRUE(app.Logged("Loadable std::runtime_error - boom"));
+    EXPECT_TRUE(app.Logged("Loadable runtime_error - boom"));
 }
 
 TEST_F(SceneLoading, AThrowingStepEndsAloneAndTheStepsAroundItGoOn) {

@@ -59,12 +59,12 @@ TEST_F(Testers, TheRightCodeOpensTheWindowAndItsOverlayOutlastsIt) {
     EXPECT_FALSE(Logged("4711"));
 
     Log::Warning("harmless");
-    Log::Error("broken");
+    Log::Write(LogLevel::Error, "broken", "one\ntwo\n\nthree\nfour\nfive");
     game->Wait(1.5);
     const auto overlay = ServiceContainer::gameObject()->GetComponent<HiddenInformation::TestHelper>();
     EXPECT_THAT(overlay->SystemInfo(), testing::ContainsRegex("MainMenu.* FPS: (59|60)$"));
     TapControl("Click to copy");
-    EXPECT_EQ(Device::Clipboard(), "-- broken\n\n");
+    EXPECT_EQ(Device::Clipboard(), "-- broken\n > one\n > two\n > three\n\n");
     game->Tap({250, 380});
     EXPECT_EQ(Time::Scale(), 1.5f);
 }

@@ -48,8 +48,11 @@ private:
 
 Json LogLines(Driver& driver) {
     Json lines = Json::array();
-    for (const LogLine& line : driver.TakeLog())
-        lines.push_back({{"level", Log::LevelName(line.level)}, {"text", line.text}});
+    for (const LogLine& line : driver.TakeLog()) {
+        Json entry = {{"level", Log::LevelName(line.level)}, {"text", line.text}};
+        if (!line.stackTrace.empty()) entry["stack"] = line.stackTrace;
+        lines.push_back(std::move(entry));
+    }
     return lines;
 }
 

@@ -50,7 +50,7 @@ void QvBonusBoxSlotsController::OnDisable() {
 }
 
 void QvBonusBoxSlotsController::LoadIDBonus() {
-    if (!Files::Exists(BonusFiles::WaitingPath())) return;
+    // A missing file, as before the quests have first made it, is logged like any unreadable one, and waits no bonus.
     if (auto ids = BonusFiles::Read(BonusFiles::WaitingPath())) _idQvPropsDatas = std::move(*ids);
 }
 

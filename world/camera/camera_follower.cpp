@@ -144,6 +144,7 @@ void CameraOrthoFollower2D::CameraMovementToTarget(Ref<QvCharacterData> target) 
     _isMoveTarget = true;
     const Vec3 destination = target->GetTransform()->Position();
     PanTo(destination.x).OnComplete({this, [this, target, destination] {
+                                         Log::Error("complete");
                                          if (_target) _target->SetPosition(CameraBoundControl(destination));
                                          _isMoveTarget = false;
                                          OnMoveCameraCompleted().Raise(target);

@@ -1,6 +1,9 @@
 #include "world/containers/beds.h"
 
+#include <fmt/format.h>
+
 #include "engine/assets/class.h"
+#include "engine/core/log.h"
 #include "engine/tween/tweens.h"
 
 namespace dollhouse {
@@ -70,9 +73,13 @@ Vec3 QvPropsContainerBedSide::GetLocalPlacePoint(Ref<QvPropsData> item, Vec3) {
 }
 
 bool QvPropsContainerBedSide::ContainObject(Ref<QvPropsData> item) {
+    // For testers: the step, and the point at which it lays the character down.
+    Log::Error("ContainObject");
     if (!CanContain(item)) return false;
     const auto character = item.As<QvCharacterData>();
-    Attach(item, RootFor(*character), item->WorldPivot(), PlacePointAtPivot(item), Anchoring::Scaled);
+    const Vec3 point =
+        Attach(item, RootFor(*character), item->WorldPivot(), PlacePointAtPivot(item), Anchoring::Scaled);
+    Log::Error(fmt::format("({:.2f}, {:.2f}, {:.2f})", point.x, point.y, point.z));
     Tweens::LocalMove(item->GetTransform(), {0, 0, 0}, 0.1f).SetEase(Ease::OutQuint);
     Tweens::LocalRotate(item->GetTransform(), _localAngle, 0.2f).SetEase(Ease::Linear);
     TuckIn(character);

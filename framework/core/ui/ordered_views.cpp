@@ -103,7 +103,7 @@ void OrderedViewsManager::AddView(Ref<IOrderedView> view, int order) {
     const IOrderedView& top = *topNode()->value;
     Log::Info(fmt::format(
         "Ordered Views: You added new View with low order and call hide.\nYour order: {} < top order: {} of {}",
-        node->order, topNode()->order, TypeName(typeid(top))));
+        node->order, topNode()->order, FullTypeName(typeid(top))));
     if (!node->TryVisibilityChange(false, true)) list.remove(node);
 }
 

@@ -61,8 +61,13 @@ bool ConfigService::GetBool(const std::string& key) const {
 }
 
 RemoteConfig::Dictionary ConfigService::GetDictionary(const std::string& key) const {
-    DataJson json = DataJson::parse(GetString(key), nullptr, false);
-    if (json.is_discarded() || json.is_null()) return nullptr;
+    // Text that reads as no value gives no dictionary; text that is no JSON at all is a failure, so that the caller's
+    // default stands in for it.
+    const std::string text = GetString(key);
+    if (Trim(text).empty()) return nullptr;
+    DataJson json = DataJson::parse(text, nullptr, false);
+    if (json.is_discarded()) throw std::invalid_argument(key + " is not JSON");
+    if (json.is_null()) return nullptr;
     if (!json.is_object()) throw std::invalid_argument(key + " is not a dictionary");
     return std::make_shared<const DataJson>(std::move(json));
 }

@@ -240,11 +240,15 @@ LoadAssetBundle::Next LoadAssetBundle::Conclude() {
 }
 
 LoadAssetBundle::Next LoadAssetBundle::ConcludeCutShort() {
+    // The answer came to its end, only shorter than announced.
+    Note("Complete: " + load_operation->Url() + " Cached: " + BoolText(cached_version));
     Report("Not fully downloaded");
     Note(fmt::format("Bundle was loaded not fully: {}:{}/{}", load_operation->Url(), load_operation->ReceivedBytes(),
                      content_length));
     ClearAllCachedVersions();
     if (attempts_left-- > 0) return Next::RepeatNow;
+    // A server that always cuts the bundle short would otherwise be asked for ever; it fails as any other failure.
+    Complain("Load error: Not fully downloaded. URL: " + identifier());
     BreakLoad(nullptr);
     return Next::Finish;
 }

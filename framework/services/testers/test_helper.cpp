@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/core/screen.h"
+#include "engine/core/strings.h"
 #include "engine/core/time.h"
 #include "engine/device/device.h"
 #include "engine/input/input.h"
@@ -55,8 +56,16 @@ void TestHelper::OnDisable() {
 void TestHelper::OnLogLine(const LogLine& line) {
     if (line.level < LogLevel::Error) return;
     ++errorsCount;
-    errorsList += "-- " + line.text + "\n\n";
+    errorsList += "-- " + line.text + "\n";
     additionalLine += static_cast<int>(line.text.size()) / maxLogLineCount;
+    int shown = 0;
+    for (const std::string_view frame : Split(line.stackTrace, '\n')) {
+        if (frame.empty()) continue;
+        if (shown++ == 3) break;
+        additionalLine += static_cast<int>(frame.size()) / maxLogLineCount;
+        errorsList.append(" > ").append(frame).append("\n");
+    }
+    errorsList += "\n";
 }
 
 void TestHelper::LateUpdate() {
