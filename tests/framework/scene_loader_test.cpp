@@ -192,7 +192,7 @@ TEST_F(SceneLoading, AThrowingStepEndsAloneAndTheStepsAroundItGoOn) {
         EXPECT_EQ(Arrive(), "Away") << step.failing;
         EXPECT_EQ(work->trace, step.trace) << step.failing;
         EXPECT_EQ(work->isDone(), step.failing != 1) << "the loadable's own steps end with their throw";
-        EXPECT_EQ(app.Logged("Loadable std::runtime_error - level " + std::to_string(step.failing)), step.failing > 0);
+        EXPECT_EQ(app.Logged("Loadable runtime_error - level " + std::to_string(step.failing)), step.failing > 0);
     }
 }
 
