@@ -48,13 +48,18 @@ ThrowFunction RealThrow() {
     return real;
 }
 
-void Remember(const void* object, const std::type_info* type, void* const* frames, int count) {
+/// Keeps the frames from the thrower's on. What lies before it depends on the build: a sanitizer, for one, adds a
+/// frame of its own in front of the throw's.
+void Remember(const void* object, const std::type_info* type, void* const* frames, int count, const void* thrower) {
+    void* const* const end = frames + count;
+    void* const* from = std::find(frames, end, thrower);
+    if (from == end) from = frames + std::min(count, 1);
     const std::lock_guard lock(throws.mutex);
     Throw& record = throws.latest[throws.next++ % throws.latest.size()];
     record.object = object;
     record.type = type;
-    record.count = count;
-    std::copy(frames, frames + count, record.frames);
+    record.count = static_cast<int>(end - from);
+    std::copy(from, end, record.frames);
 }
 
 /// The functions of one program or library file, local ones included, by address. Empty when the file has no
@@ -169,7 +174,7 @@ CallStack CallStack::ThrownWith(const std::exception& exception) {
     for (std::size_t back = 1; back <= throws.latest.size(); ++back) {
         const Throw& record = throws.latest[(throws.next - back) % throws.latest.size()];
         if (record.object != object || !record.type || *record.type != type) continue;
-        stack._frames.assign(record.frames + 1, record.frames + record.count);
+        stack._frames.assign(record.frames, record.frames + record.count);
         stack._cut = record.count == MaxFrames;
         break;
     }
@@ -211,7 +216,7 @@ std::string StackTraceOf(const std::exception& exception) {
 extern "C" [[noreturn]] void __cxa_throw(void* object, void* type, void (*destroy)(void*)) {
     void* frames[dollhouse::MaxFrames];
     const int count = backtrace(frames, dollhouse::MaxFrames);
-    dollhouse::Remember(object, static_cast<const std::type_info*>(type), frames, count);
+    dollhouse::Remember(object, static_cast<const std::type_info*>(type), frames, count, __builtin_return_address(0));
     dollhouse::RealThrow()(object, type, destroy);
     __builtin_unreachable();
 }
