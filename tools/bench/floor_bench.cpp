@@ -2,7 +2,9 @@
 #include <malloc.h>
 #include <chrono>
 #include <fstream>
+#include <optional>
 #include <thread>
+#include <utility>
 
 #include "app/command_line.h"
 #include "engine/assets/resources.h"
@@ -72,11 +74,13 @@ struct Floor {
 
     /// Times a save, leaving out what the disk takes to flush.
     void TimeSaves(benchmark::State& state) {
-        Stopwatch::time_point flushStart;
+        // A flush lasts until the next step of any file: in a change of several files, each is flushed as it is
+        // written, and all are renamed at the end.
+        std::optional<Stopwatch::time_point> flushStart;
         double flushing = 0;
         Files::InterceptWrites([&](Files::WriteStep step, const std::string&) {
+            if (flushStart) flushing += SecondsSince(*std::exchange(flushStart, std::nullopt));
             if (step == Files::WriteStep::Flush) flushStart = Stopwatch::now();
-            if (step == Files::WriteStep::Rename) flushing += SecondsSince(flushStart);
             return true;
         });
         for (auto _ : state) {
