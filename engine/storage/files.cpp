@@ -35,17 +35,13 @@ bool Allowed(WriteStep step, const std::string& path) {
     return false;
 }
 
-std::string Aside(const std::string& path) {
-    return path + ".tmp";
-}
-
 /// Names the files of a committed change, one a line, until all of them are in place.
 std::string JournalPath() {
     return Files::DataFolder() + "/change.journal";
 }
 
 bool PutInPlace(const std::string& path) {
-    if (Allowed(WriteStep::Rename, path) && rename(Aside(path).c_str(), path.c_str()) == 0) return true;
+    if (Allowed(WriteStep::Rename, path) && rename(Files::Aside(path).c_str(), path.c_str()) == 0) return true;
     Log::Error("Cannot write " + path + ": " + std::error_code(errno, std::generic_category()).message());
     return false;
 }
@@ -182,6 +178,10 @@ bool Files::MakeFolder(const std::string& path) {
     std::error_code error;
     fs::create_directories(path, error);
     return !error;
+}
+
+std::string Files::Aside(const std::string& path) {
+    return path + ".tmp";
 }
 
 std::string Files::SafeName(std::string_view name) {

@@ -49,6 +49,9 @@ std::string SafeName(std::string_view name);
 
 enum class WriteStep { Open, Write, Flush, Rename };
 
+/// Where Replace writes a file before it takes its place.
+std::string Aside(const std::string& path);
+
 /// Lets tests and benchmarks see each step of Replace before it is taken; answering false makes the step fail.
 void InterceptWrites(std::function<bool(WriteStep step, const std::string& path)> interceptor);
 

@@ -1,10 +1,10 @@
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <malloc.h>
+#include <unistd.h>
 #include <chrono>
 #include <fstream>
-#include <optional>
 #include <thread>
-#include <utility>
 
 #include "app/command_line.h"
 #include "engine/assets/resources.h"
@@ -74,13 +74,18 @@ struct Floor {
 
     /// Times a save, leaving out what the disk takes to flush.
     void TimeSaves(benchmark::State& state) {
-        // A flush lasts until the next step of any file: in a change of several files, each is flushed as it is
-        // written, and all are renamed at the end.
-        std::optional<Stopwatch::time_point> flushStart;
+        // The flush is taken here, timed, so that the save's own finds nothing left to write. In a change of several
+        // files no other step follows a flush at once: each file is flushed as it is written, and all are renamed
+        // at the end.
         double flushing = 0;
-        Files::InterceptWrites([&](Files::WriteStep step, const std::string&) {
-            if (flushStart) flushing += SecondsSince(*std::exchange(flushStart, std::nullopt));
-            if (step == Files::WriteStep::Flush) flushStart = Stopwatch::now();
+        Files::InterceptWrites([&](Files::WriteStep step, const std::string& path) {
+            if (step != Files::WriteStep::Flush) return true;
+            const auto start = Stopwatch::now();
+            if (const int file = open(Files::Aside(path).c_str(), O_WRONLY | O_CLOEXEC); file >= 0) {
+                fsync(file);
+                close(file);
+            }
+            flushing += SecondsSince(start);
             return true;
         });
         for (auto _ : state) {
