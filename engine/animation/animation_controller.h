@@ -1,5 +1,9 @@
 #pragma once
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "engine/animation/animation_clip.h"
 
 namespace dollhouse {

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <cstddef>
+#include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/animation/animation_clip.h"
 

@@ -1,9 +1,18 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <tuple>
+#include <type_traits>
+#include <typeindex>
 #include <utility>
+#include <vector>
 
 #include "engine/assets/class_info.h"
 #include "engine/assets/resources.h"

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <string_view>
+
 #include "engine/bundles/asset_bundle.h"
 
 namespace dollhouse {

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
 #include "engine/bundles/asset_bundle.h"
 #include "engine/net/http_request.h"
 

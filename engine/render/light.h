@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"

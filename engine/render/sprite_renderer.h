@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "engine/core/enum_names.h"
 #include "engine/render/renderer.h"

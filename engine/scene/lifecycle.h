@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/scene/component.h"
 #include "engine/scene/scene.h"

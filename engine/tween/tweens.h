@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <type_traits>
+#include <utility>
 
 #include "engine/scene/transform.h"
 #include "engine/tween/tween.h"

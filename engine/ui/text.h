@@ -1,6 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/ui/graphic.h"
 #include "engine/ui/text/text_layout.h"

@@ -2,6 +2,7 @@
 
 // FFmpeg's headers, and owners for its handles. For .cpp files only.
 
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>

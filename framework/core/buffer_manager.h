@@ -3,6 +3,7 @@
 #include <any>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/core/run_local.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "framework/core/agent_object.h"
 
 namespace dollhouse {

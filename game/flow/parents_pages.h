@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/input/input.h"
 #include "engine/scene/component.h"
 

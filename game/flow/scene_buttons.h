@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/input/input.h"
 #include "framework/core/ui/click_handlers.h"
 #include "game/flow/scene_loader.h"

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "framework/services/scenes/scene_loader_base.h"
 #include "platform/mediation/ad_types.h"

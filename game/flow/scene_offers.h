@@ -1,6 +1,7 @@
 #pragma once
 
 #include <limits>
+#include <string>
 
 #include "framework/services/ads/banner_lifecycle.h"
 #include "framework/services/ads/interstitial_offers.h"

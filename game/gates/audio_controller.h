@@ -1,5 +1,10 @@
 #pragma once
 
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "framework/services/audio/audio_controller_base.h"
 
 namespace dollhouse {

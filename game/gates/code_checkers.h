@@ -4,6 +4,7 @@
 #include "engine/ui/text.h"
 
 #include <memory>
+#include <string>
 
 namespace dollhouse {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"

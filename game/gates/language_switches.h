@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "framework/core/ui/settings_controls.h"
 
 namespace dollhouse {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <utility>
+#include <vector>
+
 #include "world/bonus/slot_row.h"
 #include "world/containers/container.h"
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+
 #include "engine/scene/transform.h"
 #include "engine/tween/tween.h"
 #include "game/quests/quest_store.h"

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <memory>
+#include <utility>
+#include <vector>
+
 #include "engine/scene/transform.h"
 #include "game/quests/quest_slot.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/mediation/provider.h"
 
 namespace dollhouse {

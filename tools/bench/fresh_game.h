@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "app/command_line.h"
 #include "tests/support/temp_dir.h"

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <random>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/ui/event_system.h"

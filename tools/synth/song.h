@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "tools/synth/dice.h"
 #include "tools/synth/instruments.h"
 

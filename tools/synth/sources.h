@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "tools/synth/dice.h"
 #include "tools/synth/wave.h"

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 namespace dollhouse {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "world/characters/character_data.h"
 #include "world/characters/older_rig.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "world/containers/container.h"
 
 namespace dollhouse {

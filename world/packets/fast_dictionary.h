@@ -1,5 +1,12 @@
 #pragma once
 
+#include <functional>
+#include <iterator>
+#include <span>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
 #include "world/packets/slot_table.h"
 
 namespace dollhouse::Tiko3 {

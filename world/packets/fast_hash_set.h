@@ -1,5 +1,10 @@
 #pragma once
 
+#include <iterator>
+#include <span>
+#include <utility>
+#include <vector>
+
 #include "world/packets/slot_table.h"
 
 namespace dollhouse::Tiko3 {

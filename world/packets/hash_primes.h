@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 
 /// The sizes that hash tables may take.
 namespace dollhouse::Tiko3::HashPrimes {

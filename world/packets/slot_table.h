@@ -8,6 +8,7 @@
 #include <iterator>
 #include <span>
 #include <stdexcept>
+#include <type_traits>
 #include <utility>
 #include <vector>
 

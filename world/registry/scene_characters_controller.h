@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "world/registry/carried_props.h"
 #include "world/registry/singletons.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "world/containers/trans_scene.h"
 #include "world/registry/carried_props.h"
 #include "world/registry/singletons.h"

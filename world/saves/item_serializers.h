@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "world/registry/carried_props.h"
 #include "world/saves/serializer_base.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "world/saves/serializer_base.h"
 
 namespace dollhouse {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "engine/scene/transform.h"
 #include "engine/tween/tween.h"
 

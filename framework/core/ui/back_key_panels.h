@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "engine/input/input.h"
 #include "framework/core/ui/dialogue_panel.h"

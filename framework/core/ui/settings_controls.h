@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/ui/text.h"
 #include "framework/core/pause_manager.h"
 #include "framework/core/ui/click_handlers.h"

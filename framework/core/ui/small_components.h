@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/ui/pointer_events.h"
 
 namespace dollhouse {

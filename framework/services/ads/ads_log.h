@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "framework/core/vyr_debug.h"
 
 namespace dollhouse {

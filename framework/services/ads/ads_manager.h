@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <string>
+
 #include "framework/core/ads_interop.h"
 #include "framework/services/ads/banner_lifecycle.h"
 #include "platform/mediation/provider.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <limits>
+#include <string>
 
 #include "framework/core/ui/ordered_views.h"
 #include "framework/core/ui/service_fade.h"

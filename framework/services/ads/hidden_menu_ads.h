@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <string>
 
 #include "framework/core/ui/canvas_constructor.h"
 #include "platform/mediation/provider.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "framework/core/analytics_manager.h"
 #include "platform/analytics/event_sink.h"
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <string>
 
 #include "engine/assets/data.h"
 #include "framework/services/scenes/loadable.h"

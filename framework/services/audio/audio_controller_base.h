@@ -2,6 +2,10 @@
 
 #include <cstdint>
 #include <iterator>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "framework/services/audio/audio_stream_container.h"
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "framework/core/vyr_settings.h"

@@ -1,6 +1,12 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "framework/core/safe_event.h"
 #include "framework/services/audio/audio_handler.h"

@@ -1,5 +1,11 @@
 #pragma once
 
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 #include "framework/core/multicast_event.h"
 #include "framework/core/safe_event.h"
 #include "framework/services/audio/audio_handler.h"

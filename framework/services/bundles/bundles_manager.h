@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "engine/core/enum_names.h"
 #include "framework/services/bundles/managed_bundle.h"
 

@@ -1,5 +1,11 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
 #include "engine/bundles/bundle_request.h"
 #include "framework/core/multicast_event.h"
 #include "framework/services/scenes/loadable.h"

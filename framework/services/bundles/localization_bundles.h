@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "framework/services/bundles/main_manifest.h"
 #include "framework/services/localization/localization_storage.h"
 

@@ -1,5 +1,11 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "framework/core/language.h"
 #include "framework/services/bundles/load_asset_bundle.h"
 

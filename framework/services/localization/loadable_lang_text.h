@@ -1,5 +1,9 @@
 #pragma once
 
+#include <memory>
+#include <string>
+#include <string_view>
+
 #include "framework/services/localization/localization_text.h"
 #include "framework/services/scenes/loadable.h"
 #include "framework/services/scenes/path_info.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/ui/scroll_view.h"
 #include "framework/services/localization/lang_button.h"
 

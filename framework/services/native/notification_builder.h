@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "framework/core/language.h"
 #include "framework/services/native/native_notifications.h"
 

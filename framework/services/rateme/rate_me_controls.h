@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/transform.h"
 #include "engine/ui/pointer_events.h"
 #include "framework/core/ui/ordered_views.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "framework/services/scenes/scene_offer.h"
 
 namespace dollhouse {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/scene/scene_manager.h"
 #include "framework/services/scenes/scene_offer.h"

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <memory>
+#include <string>
+#include <utility>
+
 #include "framework/services/scenes/transition_handler.h"
 
 namespace dollhouse {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <string>
+
 #include "framework/services/scenes/transition_handler.h"
 
 namespace dollhouse {

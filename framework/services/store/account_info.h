@@ -1,5 +1,9 @@
 #pragma once
 
+#include <memory>
+#include <string>
+#include <utility>
+
 #include "engine/core/event.h"
 #include "engine/device/device.h"
 #include "framework/services/store/store_pages.h"

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "engine/core/event.h"
 #include "framework/core/language.h"
 #include "framework/services/store/application_info.h"

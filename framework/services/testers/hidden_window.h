@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "framework/core/hidden_menu_extension.h"
 #include "framework/core/ui/canvas_constructor.h"

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cmath>
+#include <string>
+
 #include "engine/core/log.h"
 #include "framework/services/testers/hidden_information.h"
 
