@@ -33,6 +33,22 @@ TEST_F(RegistryTest, IdsArePositiveStampedAndReadBackFromText) {
         EXPECT_EQ(UIDGen::LoadFromString(bad).Data, 0);
 }
 
+TEST_F(RegistryTest, TheStampFollowsTheCalendarAcrossLeapDaysAndCenturies) {
+    struct Case {
+        DateTime time;
+        std::int64_t ticks;
+        std::uint32_t stamp;
+    };
+    for (const Case& c : {Case{{1, 1, 1}, 0, 0x3FDBB700u}, Case{{2000, 2, 29, 12}, 630874224000000000, 0xEDD2D9C0u},
+                          Case{{2023, 3, 1, 8, 30, 5}, 638132562050000000, 0x1935D60Du},
+                          Case{{2024, 12, 31, 23, 59, 59}, 638712863990000000, 0x1E0F437Fu},
+                          Case{{2100, 3, 1}, 662431392000000000, 0xA9F1DC00u}}) {
+        SCOPED_TRACE(c.time.ToString());
+        EXPECT_EQ(UIDGen::Ticks(c.time), c.ticks);
+        EXPECT_EQ(UIDGen::Stamp(c.ticks), c.stamp);
+    }
+}
+
 TEST_F(RegistryTest, AnIdHasOneLiveItemAndADeadEntryIsTakenOver) {
     const auto registry = QvScenePropsController::Instance();
     const auto apple = Templates::Load<QvPropsData>("items/fruit/apple");

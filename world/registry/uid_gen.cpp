@@ -1,6 +1,7 @@
 #include "world/registry/uid_gen.h"
 
 #include <fmt/core.h>
+#include <algorithm>
 #include <charconv>
 #include <mutex>
 
@@ -19,15 +20,39 @@ constinit RunLocal<Generator> generator;
 
 constexpr std::uint64_t firstChar[] = {0xA0, 0xB0, 0xC0, 0xD0, 0xE0, 0xF0};
 
+bool IsLeapYear(int year) {
+    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+}
+
 }  // namespace
 
-std::uint32_t UIDGen::Stamp(const DateTime& time) {
-    using namespace std::chrono;
-    const year thisYear(time.year);
-    const auto dayOfYear =
-        static_cast<std::uint32_t>((sys_days(thisYear / time.month / time.day) - sys_days(thisYear / 1 / 1)).count());
-    return (time.year - 1) * 31'536'000u + time.month * 2'592'000u + dayOfYear * 86'400u + time.hour * 3'600u +
-           time.minute * 60u + time.second + 1'068'771'840u;
+std::int64_t UIDGen::Ticks(const DateTime& time) {
+    const std::int64_t before = time.year - 1;
+    const auto& toMonth = IsLeapYear(time.year) ? DaysToMonth366 : DaysToMonth365;
+    const std::int64_t days = before * DaysPerYear + before / 4 - before / 100 + before / 400 +
+                              toMonth.at(static_cast<std::size_t>(time.month - 1)) + time.day - 1;
+    return days * TicksPerDay + time.hour * TicksPerHour + time.minute * TicksPerMinute + time.second * TicksPerSecond;
+}
+
+std::uint32_t UIDGen::Stamp(std::int64_t ticks) {
+    // The days split into whole periods of 400, 100, 4 and 1 years; the last day of a long period ends its last year.
+    int day = static_cast<int>(ticks / TicksPerDay);
+    const int periods400 = day / DaysPer400Years;
+    day -= periods400 * DaysPer400Years;
+    const int periods100 = std::min(day / DaysPer100Years, 3);
+    day -= periods100 * DaysPer100Years;
+    const int periods4 = day / DaysPer4Years;
+    day -= periods4 * DaysPer4Years;
+    const int years = std::min(day / DaysPerYear, 3);
+    day -= years * DaysPerYear;
+
+    const bool leap = years == 3 && (periods4 != 24 || periods100 == 3);
+    const auto& toMonth = leap ? DaysToMonth366 : DaysToMonth365;
+    const auto month = static_cast<std::uint32_t>(std::ranges::upper_bound(toMonth, day) - toMonth.begin());
+    const auto before = static_cast<std::uint32_t>(periods400 * 400 + periods100 * 100 + periods4 * 4 + years);
+    const auto secondOfDay = static_cast<std::uint32_t>(ticks % TicksPerDay / TicksPerSecond);
+    return before * 31'536'000u + month * 2'592'000u + static_cast<std::uint32_t>(day) * 86'400u + secondOfDay +
+           1'068'771'840u;
 }
 
 UIDGen UIDGen::NewUid() {
