@@ -12,7 +12,20 @@ namespace dollhouse {
 /// everything that matters belongs to the run.
 class AudioListener final : public Component {
 public:
+    /// The layouts of speakers that a device may mix for. Their numbers are what the recorder takes as a count of
+    /// channels, which holds for the one layout mixed here.
+    enum class SpeakerMode {
+        Mono = 1,
+        Stereo = 2,
+        Quad = 3,
+        Surround = 4,
+        Mode5point1 = 5,
+        Mode7point1 = 6,
+        Prologic = 7
+    };
+
     static constexpr int SampleRate = 44100;
+    static constexpr SpeakerMode Speakers = SpeakerMode::Stereo;
     static constexpr int Channels = 2;
 
     /// The master volume as it was set, even outside 0 to 1; what is heard takes it within that range.

@@ -39,7 +39,7 @@ VideoFormat VideoRecorder_Mp4::SetResolution() {
     return {.width = videoWidth,
             .height = videoHeight,
             .sampleRate = AudioListener::SampleRate,
-            .channels = AudioListener::Channels};
+            .channels = static_cast<int>(AudioListener::Speakers)};
 }
 
 void VideoRecorder_Mp4::StartRecording() {

@@ -18,7 +18,8 @@ void QvCharacterClothPack::Describe(Class<QvCharacterClothPack>& type) {
 }
 
 void QvCharacterClothCollection::Describe(Class<QvCharacterClothCollection>& type) {
-    type.Field("_cloth", &QvCharacterClothCollection::Cloth);
+    type.Field("_clothPath", &QvCharacterClothCollection::ClothPath)
+        .Field("_cloth", &QvCharacterClothCollection::Cloth);
 }
 
 const QvCharacterClothPack* QvCharacterClothCollection::GetClothPack(int index) const {

@@ -29,6 +29,8 @@ public:
     const QvCharacterClothPack* GetClothPack(int index) const;
     const QvCharacterClothPack* GetClothPack(std::string_view name) const;
 
+    /// Where the outfits' pictures were taken from when the collection was made; only a note for its makers.
+    std::string ClothPath;
     std::vector<QvCharacterClothPack> Cloth;
 };
 

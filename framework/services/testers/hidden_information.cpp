@@ -11,7 +11,6 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "framework/core/coroutine_handler.h"
-#include "framework/services/testers/access_gate_window.h"
 #include "framework/services/testers/hidden_window.h"
 
 namespace dollhouse {
@@ -63,7 +62,7 @@ void HiddenInformation::ShowAccessWindow() {
     const auto camera = SceneObject::Create("Camera");
     camera->AddComponent<AudioListener>();
     camera->AddComponent<Camera>()->SetBackground({140 / 255.0f, 57 / 255.0f, 57 / 255.0f, 1});
-    AccessGateWindow::Open(Device::Setting("tester_access_code").AsString(), ShowWindow, left->Name(), true);
+    AccessWindow::Open(Device::Setting("tester_access_code").AsString(), ShowWindow, left->Name(), true);
 }
 
 void HiddenInformation::ShowWindow(const std::string& backToSceneName) {

@@ -5,6 +5,7 @@
 #include "engine/scene/component.h"
 #include "engine/ui/pointer_events.h"
 #include "framework/core/multicast_event.h"
+#include "framework/services/testers/access_gate_window.h"
 
 namespace dollhouse {
 
@@ -15,6 +16,8 @@ class HiddenInformation final : public Component, public IPointerClickHandler {
 public:
     class HiddenWindow;
     class TestHelper;
+    /// The gate in front of the window: the plain access gate, under the name the window's callers know.
+    using AccessWindow = AccessGateWindow;
 
     static void Describe(Class<HiddenInformation>& type);
 
