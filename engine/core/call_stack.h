@@ -21,8 +21,6 @@ public:
 
     bool empty() const { return _frames.empty(); }
     std::size_t size() const { return _frames.size(); }
-    /// Whether the stack was deeper than what was kept of it.
-    bool IsCut() const { return _cut; }
 
     /// The frames that lead from the throw to `catcher`: those below the catching function, which the two stacks
     /// share, are left out. Unchanged when either stack was cut short, since then the shared part is not known.

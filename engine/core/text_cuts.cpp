@@ -27,6 +27,12 @@ std::string FirstCharacters(std::string_view text, std::size_t count) {
     return std::string(text.substr(0, end));
 }
 
+std::string LastCharacter(std::string_view text) {
+    std::size_t start = text.empty() ? 0 : text.size() - 1;
+    while (start > 0 && text.size() - start < 4 && !StartsCharacter(text[start])) --start;
+    return std::string(text.substr(start));
+}
+
 std::string PercentEncode(std::string_view text, std::string_view kept) {
     std::string encoded;
     for (char c : text) {

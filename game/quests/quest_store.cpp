@@ -75,14 +75,22 @@ void IdList::Add(std::int64_t id) const {
     Prefs::SetInt(countKey, Count() + 1);
 }
 
+namespace {
+
+/// Writes the list anew, without gaps; the count stays written when it falls to 0.
+void Rewrite(const IdList& list, const std::vector<std::int64_t>& entries) {
+    list.Delete();
+    Prefs::SetInt(list.countKey, 0);
+    for (std::int64_t entry : entries) list.Add(entry);
+}
+
+}  // namespace
+
 void IdList::Retain(const std::vector<std::int64_t>& ids) const {
-    const std::vector<std::int64_t> entries = Read();
+    std::vector<std::int64_t> entries = Read();
     if (std::ssize(entries) != Count()) return;
-    Delete();
-    Prefs::SetInt(countKey, 0);
-    for (std::int64_t entry : entries) {
-        if (std::ranges::find(ids, entry) != ids.end()) Add(entry);
-    }
+    std::erase_if(entries, [&](std::int64_t entry) { return std::ranges::find(ids, entry) == ids.end(); });
+    Rewrite(*this, entries);
 }
 
 void IdList::Remove(const std::vector<std::int64_t>& ids) const {
@@ -91,9 +99,7 @@ void IdList::Remove(const std::vector<std::int64_t>& ids) const {
     for (std::int64_t id : ids) {
         if (const auto entry = std::ranges::find(entries, id); entry != entries.end()) entries.erase(entry);
     }
-    Delete();
-    Prefs::SetInt(countKey, 0);
-    for (std::int64_t entry : entries) Add(entry);
+    Rewrite(*this, entries);
 }
 
 void IdList::Delete() const {

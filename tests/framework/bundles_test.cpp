@@ -126,15 +126,6 @@ TEST_F(Bundles, TheLastOfTheManifestsCountersIsCachedLikeTheOthers) {
 }
 
 TEST_F(Bundles, UpdateBundlesInTheTestersWindowReloadsThemOnTheWayBack) {
-    const auto tap = [&](std::string_view name) {
-        for (const UiControl& control : EventSystem::Controls()) {
-            if (control.name != name) continue;
-            Input::PushPointer({PointerPhase::Down, 0, control.screen});
-            Input::PushPointer({PointerPhase::Up, 0, control.screen});
-            return app.Step();
-        }
-        FAIL() << "no control " << name;
-    };
     const auto shows = [](std::string_view name) {
         return std::ranges::any_of(EventSystem::Controls(), [&](const UiControl& c) { return c.name == name; });
     };
@@ -151,13 +142,13 @@ TEST_F(Bundles, UpdateBundlesInTheTestersWindowReloadsThemOnTheWayBack) {
     Mediation::Settings().interstitialInterval = 90;
     HiddenInformation::ShowAccessWindow();
     app.Step();
-    tap("tester-code");
+    ASSERT_TRUE(app.Tap("tester-code"));
     Input::PushText("4711");
     app.Step();
-    tap("Enter");
+    ASSERT_TRUE(app.Tap("Enter"));
     ASSERT_TRUE(app.RunUntil([&] { return shows("Update bundles"); }));
     EXPECT_EQ(Mediation::Settings().interstitialInterval, 0) << "the window's advertisements page is open";
-    tap("Update bundles");
+    ASSERT_TRUE(app.Tap("Update bundles"));
     ASSERT_TRUE(app.RunUntil([&] { return reloaded && !SceneLoaderBase::IsLoadingLevel(); }, 30));
     EXPECT_EQ(SceneLoaderBase::GetCurrentSceneName(), "Home") << "back where the window was opened";
     EXPECT_EQ(Asked("/AndroidBundles"), 2) << "with a fresh manifest";

@@ -4,7 +4,6 @@
 #include "engine/assets/class.h"
 #include "engine/core/time.h"
 #include "engine/render/sprite.h"
-#include "engine/ui/event_system.h"
 #include "framework/core/catched_exception.h"
 #include "framework/core/delayed_call_handler.h"
 #include "framework/core/do_smooth_instruction.h"
@@ -155,13 +154,6 @@ void WarningPanel::OnVisibilityChanged(bool visible) {
     if (wasActive) return;
     Trigger("Show");
     if (endless_process_enabled) StartRoutine(EndlessIndicatorAction(process_indicator));
-}
-
-void WarningPanel::OnPointerClick(const PointerEventData& event) {
-    // A tap on the card, its title or its message comes up to the panel too, as nothing on the way takes it. Reading
-    // would then close the question, so the tap must both land and lift on the background.
-    const Ref<SceneObject> background = GetObject();
-    if (event.pressed == background && EventSystem::ObjectAt(event.position) == background) click_on_fade.Raise();
 }
 
 Routine WarningPanel::EndlessIndicatorAction(Ref<Image> fillImage) {

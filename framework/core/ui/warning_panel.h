@@ -61,8 +61,8 @@ public:
     void SetEndlessImageBlinking();
 
     void OnVisibilityChanged(bool visible) override;
-    /// Only a tap on the background itself, not on the card in front of it.
-    void OnPointerClick(const PointerEventData& event) override;
+    /// A tap on the dimmed background; the card in front of it keeps its own.
+    void OnPointerClick(const PointerEventData&) override { click_on_fade.Raise(); }
 
 private:
     static Routine EndlessIndicatorAction(Ref<Image> fillImage);

@@ -53,11 +53,7 @@ private:
 };
 
 void LogFailure(std::exception_ptr failure) {
-    try {
-        std::rethrow_exception(std::move(failure));
-    } catch (const std::exception& e) {
-        CatchedException::Log("Loadable", e);
-    }
+    Catching("Loadable", [&] { std::rethrow_exception(std::move(failure)); });
 }
 
 Routine HandleLoadable(Loadable loadable, Display* display) {

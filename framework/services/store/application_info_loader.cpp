@@ -24,14 +24,6 @@ std::string LookupURL(const std::string& key, const std::string& id, Language la
     return StorePages::Address(StorePages::IosLookupRoot(), "/" + country + "/lookup?" + key + "=" + PercentEncode(id));
 }
 
-/// The whole character that ends the text, which may be one of several bytes.
-std::string LastCharacter(std::string_view text) {
-    std::size_t start = text.empty() ? 0 : text.size() - 1;
-    const auto continues = [&] { return (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80; };
-    while (start > 0 && text.size() - start < 4 && continues()) --start;
-    return std::string(text.substr(start));
-}
-
 std::optional<std::string> FindIcon(Cursor& cursor) {
     while (cursor.Skip("<img src=\"")) {
         std::string address = cursor.Until("\"");
