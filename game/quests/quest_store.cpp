@@ -35,6 +35,13 @@ std::int64_t IdIn(const DataJson& record, const char* name) {
 
 }  // namespace
 
+void to_json(DataJson& json, const QuestItems& record) {
+    json = {{"ID", record.ID}};
+}
+void from_json(const DataJson& json, QuestItems& record) {
+    record.ID = IdIn(json, "ID");
+}
+
 SpotKeys::SpotKeys(int spot)
     : id(spot),
       isQuest(Numbered("IsQuest", spot)),
@@ -154,11 +161,11 @@ void ReleaseUnclaimed() {
 }
 
 void WriteId(const std::string& key, std::int64_t id) {
-    Prefs::SetString(key, DataJson{{"ID", id}}.dump());
+    Prefs::SetString(key, DataJson(QuestItems{id}).dump());
 }
 
 std::optional<std::int64_t> ReadId(const std::string& key) {
-    return ReadRecord(key, [](const DataJson& record) { return IdIn(record, "ID"); });
+    return ReadRecord(key, [](const DataJson& record) { return record.get<QuestItems>().ID; });
 }
 
 void WriteState(const std::string& key, const QuestItem& item) {

@@ -70,6 +70,12 @@ void SaveBonusQuest(std::int64_t typeID);
 /// even when its own record of them is lost.
 void ReleaseUnclaimed();
 
+/// The record of one id, kept as JSON: an item that a running quest holds ("ItemOfQuest" + n), and in the same form
+/// a character on a quest.
+struct QuestItems {
+    std::int64_t ID = 0;
+};
+
 void WriteId(const std::string& key, std::int64_t id);
 std::optional<std::int64_t> ReadId(const std::string& key);
 void WriteState(const std::string& key, const QuestItem& item);
