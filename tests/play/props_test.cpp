@@ -4,6 +4,7 @@
 #include "engine/render/particle_system.h"
 #include "tests/play/play_test.h"
 #include "tests/support/test_app.h"
+#include "world/camera/camera_follower.h"
 #include "world/characters/dress_slot.h"
 #include "world/characters/hands.h"
 #include "world/characters/head.h"
@@ -234,6 +235,32 @@ TEST_F(PropsTest, ANotchOfTheWheelZoomsByATenthOfTheViewAtAnyZoom) {
     Input::PushWheel({640, 300}, -5);
     game->Wait(1);
     EXPECT_NEAR(camera->OrthographicSize(), 5, 0.01f) << "no further out than the floor allows";
+}
+
+TEST_F(PropsTest, TheWheelLeavesTheViewAloneWhileItsZoomIsLockedOrAPanHoldsIt) {
+    const auto camera = Camera::Main();
+    const auto follower = camera->GetComponent<CameraOrthoFollower2D>();
+    float size = camera->OrthographicSize();
+    follower->LockedZoom = true;
+    Input::PushWheel({640, 300}, 1);
+    game->Wait(1);
+    EXPECT_EQ(camera->OrthographicSize(), size) << "locked";
+    follower->LockedZoom = false;
+
+    size = camera->OrthographicSize();
+    follower->CameraMovementToTarget(Summon("fox_adult", {15, -4.2f}));
+    game->Wait(0.5);
+    Input::PushWheel({640, 300}, 1);
+    game->Wait(1);
+    EXPECT_TRUE(follower->_isMoveTarget);
+    EXPECT_EQ(camera->OrthographicSize(), size) << "during the pan";
+    game->Wait(2);
+    EXPECT_FALSE(follower->_isMoveTarget);
+    EXPECT_EQ(camera->OrthographicSize(), size) << "nor after it, for a turn made during it";
+
+    Input::PushWheel({640, 300}, 1);
+    game->Wait(1);
+    EXPECT_NEAR(camera->OrthographicSize(), size * 0.9f, 0.01f) << "a turn now zooms";
 }
 
 TEST_F(PropsTest, TheViewScrollsFlingsPinchesAndFollowsAnItemAtTheEdge) {
