@@ -103,6 +103,30 @@ TEST_F(AudioServiceTest, MusicPlaysOnThroughASceneChangeWhileEffectsStop) {
     EXPECT_NEAR(Peak(0.5f), musicAlone, 0.01f);
 }
 
+TEST_F(AudioServiceTest, ASoundAskedForWhileTheScreenIsCoveredIsRefusedAndNeverCompletes) {
+    app.WriteAsset("scenes/Next.json", R"({"objects": []})");
+    // Held back, the scene being left stays for the whole least loading time.
+    const auto transition = SceneLoaderBase::SwitchToScene("Next", 0);
+    transition->AnimationDuration(3).AllowSceneActivation(false);
+    ASSERT_TRUE(app.RunUntil([] { return !Sound::IsValidPlay(); }));
+    std::string called;
+    const PlayingSound refused =
+        Tone().OnComplete([&] { called += "complete "; }).OnStop([&] { called += "stop "; }).Start();
+    EXPECT_TRUE(refused == PlayingSound::Empty());
+    EXPECT_LT(Peak(0.5f), Silence);
+    EXPECT_EQ(called, "");
+    app.Run(0.6f);
+    EXPECT_EQ(called, "stop ") << "a second of game time later, while the scene is still there";
+
+    transition->AllowSceneActivation();
+    ASSERT_TRUE(
+        app.RunUntil([] { return SceneLoaderBase::IsSceneActive("Next") && !SceneLoaderBase::IsLoadingLevel(); }));
+    app.Run(2);
+    EXPECT_EQ(called, "stop ");
+    Tone().Start();
+    EXPECT_GT(Peak(0.3f), Silence) << "asked for again once the scene has changed";
+}
+
 TEST_F(AudioServiceTest, SequenceKeepsItsIntervalsAndFadeEndsOnTime) {
     int completed = 0;
     Sound::Play(AudioClips{tone, tone}).Intervals({0, 0.6f}).OnComplete([&] { ++completed; }).Start();

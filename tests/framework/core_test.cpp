@@ -164,6 +164,53 @@ TEST_F(FrameworkCore, NextFrameQueueTakesAnyThreadAndOutlivesFailures) {
     EXPECT_THAT(app.Problems(), ElementsAre(testing::HasSubstr("NextFrameCall runtime_error - boom")));
 }
 
+TEST_F(FrameworkCore, ACallDueWithinAFrameRunsInTheNextUnlessTheGameIsPaused) {
+    app.Step();
+    EXPECT_FALSE(DelayedCallHandler::Invoke(Say("soon "), 0.001f)) << "no wait of its own";
+    EXPECT_EQ(said, "");
+    app.Step();
+    EXPECT_EQ(said, "soon ");
+
+    // A paused frame lasts no game time, so the same delay is waited in game time.
+    PauseManager::SetPause(true);
+    app.Step();
+    EXPECT_TRUE(DelayedCallHandler::Invoke(Say("later"), 0.001f));
+    app.Run(1);
+    EXPECT_EQ(said, "soon ");
+    PauseManager::SetPause(false);
+    app.Run(0.1f);
+    EXPECT_EQ(said, "soon later");
+}
+
+TEST_F(FrameworkCore, PreferencesAskedToBeSavedTenTimesInAFrameAreWrittenOnce) {
+    int writes = 0;
+    Files::InterceptWrites([&](Files::WriteStep step, const std::string& path) {
+        writes += step == Files::WriteStep::Rename && path.ends_with("prefs.json");
+        return true;
+    });
+    Prefs::SetInt("first", 1);
+    for (int call = 0; call < 10; ++call) {
+        NextFrameCall::SavePrefs();
+        // Work queued between the calls, which a second write would catch.
+        if (call == 0) NextFrameCall::Add([] { Prefs::SetInt("second", 2); });
+    }
+    EXPECT_EQ(writes, 0);
+    app.Step();
+    EXPECT_EQ(writes, 1);
+    const auto saved = Files::Read(Files::DataFolder() + "/prefs.json");
+    EXPECT_THAT(saved.value_or(""),
+                testing::AllOf(testing::HasSubstr("first"), testing::Not(testing::HasSubstr("second"))));
+
+    // Asked from within the frame's queue, it is written in the frame after.
+    NextFrameCall::Add([] { NextFrameCall::SavePrefs(); });
+    app.Step();
+    EXPECT_EQ(writes, 1);
+    app.Step();
+    EXPECT_EQ(writes, 2);
+    EXPECT_THAT(Files::Read(Files::DataFolder() + "/prefs.json").value_or(""), testing::HasSubstr("second"));
+    Files::InterceptWrites({});
+}
+
 TEST_F(FrameworkCore, SmoothValueGoesThereAndBack) {
     float value = 0;
     CoroutineHandler::Start(

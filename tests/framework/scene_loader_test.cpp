@@ -63,6 +63,32 @@ struct Levels final : ILoadable {
     std::string trace;
 };
 
+/// Work that takes a while and says how far it has come, every frame.
+struct Slow final : ILoadable {
+    explicit Slow(float seconds) : seconds(seconds) {}
+
+    std::string identifier() const override { return "slow"; }
+    bool isDone() const override { return done; }
+    float progress() const override { return share; }
+    std::string GetProgressBytesString() const override { return ""; }
+    Routine GetEnumerator() override {
+        const double began = Time::RealNow();
+        if (onBegin) onBegin();
+        while (share < 1) {
+            co_await NextFrame();
+            share = std::min(static_cast<float>(Time::RealNow() - began) / seconds, 1.0f);
+        }
+        done = true;
+        if (onDone) onDone();
+    }
+    void Dispose() override {}
+
+    float seconds;
+    float share = 0;
+    bool done = false;
+    std::function<void()> onBegin, onDone;
+};
+
 struct SceneLoading : testing::Test {
     SceneLoading() {
         for (const std::string name : {"Home", "Away", "Offer"})
@@ -122,18 +148,23 @@ TEST_F(SceneLoading, UnderALeastLoadingTimeTheBarWaitsThenShowsTheLoadAndNeverSt
     };
     std::vector<Seen> seen;
     Loader::OnLoadProgressChange().Add([&](float value) { seen.push_back({Time::RealNow(), value}); });
+    // The scene is read within the least time, and then held before it takes the stage: a read scene is 0.9 of its
+    // load, which each kind shows in its own share of the bar.
     const struct {
         const char* kind;
         std::function<std::shared_ptr<TransitionHandler>()> apply;
-        float leaving, loadFrom;
+        float leaving, held;
     } transitions[] = {
-        {"default", [] { return Loader::SwitchToScene("Away", 0); }, 0.01f, 0.05f},
-        {"via empty", [] { return Loader::SwitchViaEmpty("Away"); }, 0.5f, 0.6f},
+        {"default", [] { return Loader::SwitchToScene("Away", 0); }, 0.01f, 0.95f},
+        {"via empty", [] { return Loader::SwitchViaEmpty("Away"); }, 0.5f, 1},
     };
     for (const auto& transition : transitions) {
         SceneManager::LoadNow("Home");
         seen.clear();
-        transition.apply()->AnimationDuration(2);
+        const auto handler = transition.apply();
+        handler->AnimationDuration(2).AllowSceneActivation(false);
+        app.Run(4);
+        handler->AllowSceneActivation();
         EXPECT_EQ(Arrive(), "Away") << transition.kind;
         ASSERT_GE(seen.size(), 2u) << transition.kind;
         EXPECT_EQ(seen.front().progress, 0.01f) << transition.kind;
@@ -143,8 +174,64 @@ TEST_F(SceneLoading, UnderALeastLoadingTimeTheBarWaitsThenShowsTheLoadAndNeverSt
         const auto loading = std::ranges::find_if(seen, [&](const Seen& s) { return s.progress > transition.leaving; });
         ASSERT_NE(loading, seen.end()) << transition.kind;
         EXPECT_GE(loading->at - std::prev(loading)->at, 2 - 0.02) << transition.kind;
-        EXPECT_TRUE(std::all_of(loading, seen.end(), [&](const Seen& s) { return s.progress >= transition.loadFrom; }))
-            << transition.kind;
+        EXPECT_GT(std::prev(seen.end())->at - loading->at, 1) << transition.kind << ": held for the rest of the run";
+        EXPECT_TRUE(std::all_of(loading, std::prev(seen.end()), [&](const Seen& s) {
+            return s.progress == transition.held;
+        })) << transition.kind;
+    }
+}
+
+TEST_F(SceneLoading, WorkOutlastingTheLeastTimeIsFollowedAtOnceByTheWholeShareOfTheLoad) {
+    struct Seen {
+        double at;
+        float progress;
+    };
+    std::vector<Seen> seen;
+    Loader::OnLoadProgressChange().Add([&](float value) { seen.push_back({Time::RealNow(), value}); });
+    // The load begins after the least time is over, so the bar shows it from its very start: not yet read, read,
+    // and on the stage.
+    const struct {
+        const char* kind;
+        std::function<std::shared_ptr<TransitionHandler>()> apply;
+        float leaving;
+        std::vector<float> load;
+    } transitions[] = {
+        {"default", [] { return Loader::SwitchToScene("Away", 0); }, 0.01f, {0.05f, 0.95f, 1}},
+        {"via empty", [] { return Loader::SwitchViaEmpty("Away"); }, 0.5f, {0.6f, 1, 1}},
+    };
+    for (const auto& transition : transitions) {
+        SCOPED_TRACE(transition.kind);
+        SceneManager::LoadNow("Home");
+        seen.clear();
+        const auto work = std::make_shared<Slow>(2.5f);
+        std::size_t working = 0, worked = 0;
+        double workEnded = 0;
+        work->onBegin = [&] { working = seen.size(); };
+        work->onDone = [&] {
+            worked = seen.size();
+            workEnded = Time::RealNow();
+        };
+        Loader::AddLoadable(work);
+        transition.apply()->AnimationDuration(2);
+        EXPECT_EQ(Arrive(), "Away");
+        ASSERT_GT(worked, 0u);
+
+        // The scene being left, down to its unload for the kind that has one.
+        ASSERT_GT(working, 0u);
+        EXPECT_EQ(seen.front().progress, 0.01f);
+        EXPECT_TRUE(std::all_of(seen.begin(), seen.begin() + working, [&](const Seen& s) {
+            return s.progress >= 0.01f && s.progress <= transition.leaving;
+        }));
+        EXPECT_TRUE(std::all_of(seen.begin() + working, seen.begin() + worked, [](const Seen& s) {
+            return s.progress >= 0 && s.progress <= 1;
+        })) << "the work's own share";
+        EXPECT_GT(seen[worked - 1].progress, 0.9f) << "which it fills";
+
+        std::vector<float> load;
+        for (auto each = seen.begin() + worked; each != seen.end(); ++each) load.push_back(each->progress);
+        EXPECT_EQ(load, transition.load);
+        ASSERT_LT(worked, seen.size());
+        EXPECT_LT(seen[worked].at - workEnded, 0.1) << "no more of the least time is waited";
     }
 }
 

@@ -1,9 +1,12 @@
+#include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/sprite_renderer.h"
 #include "tests/play/play_test.h"
 #include "tests/support/test_app.h"
+#include "world/camera/camera_follower.h"
 #include "world/characters/dress_slot.h"
 #include "world/characters/hands.h"
 #include "world/characters/head.h"
@@ -161,6 +164,76 @@ TEST_F(PropsTest, ABookLiesStandsOnAShelfAndOpensInAHand) {
     EXPECT_EQ(book->State(), State::Opened);
 }
 
+TEST_F(PropsTest, APhoneIsLitWhileItRingsAndWhileAHandHoldsIt) {
+    const auto phone = Spawn("home/mobile_phone", {2, 0});
+    const auto screen = phone->GetTransform()->Find("Picture/Screen")->GetObject();
+    const auto chatter = phone->GetComponent<AudioSource>();
+    EXPECT_FALSE(screen->IsActiveSelf());
+    game->Tap(Reach(phone->GetObject()));
+    EXPECT_TRUE(screen->IsActiveSelf()) << "rung";
+    game->Wait(1.5);
+    EXPECT_TRUE(screen->IsActiveSelf());
+    game->Wait(1);
+    EXPECT_FALSE(screen->IsActiveSelf()) << "the ring is over";
+    EXPECT_FALSE(chatter->IsPlaying());
+    const Vec2 lying = Reach(phone->GetObject());
+    game->Tap(lying);
+    game->Down(lying);
+    game->Slide(lying + Vec2(0, -40), 0.1);
+    EXPECT_TRUE(screen->IsActiveSelf()) << "picked up while it rings";
+    game->Up();
+    game->Wait(2.5);
+    EXPECT_FALSE(screen->IsActiveSelf());
+
+    // A hand lights it and makes it chatter.
+    const auto fox = Summon("fox_adult", {-2, -4.2f});
+    ASSERT_TRUE(fox->RightHandContainer()->ContainObject(phone));
+    game->Step();
+    EXPECT_TRUE(screen->IsActiveSelf()) << "put in a hand";
+    EXPECT_TRUE(chatter->IsPlaying());
+    game->Wait(1);
+    Carry(phone, {2, 0});
+    EXPECT_FALSE(screen->IsActiveSelf()) << "taken from it";
+
+    // Rung and then given to a character: the ring ends in the hand, which keeps it lit.
+    game->Tap(Reach(phone->GetObject()));
+    ASSERT_TRUE(fox->RightHandContainer()->ContainObject(phone));
+    game->Wait(3);
+    EXPECT_TRUE(screen->IsActiveSelf()) << "the ring ended in the hand";
+
+    // Taken out while it chatters, for as long as it takes a finger to get there.
+    Carry(phone, {2, 0});
+    chatter->SetLooping(true);
+    ASSERT_TRUE(fox->RightHandContainer()->ContainObject(phone));
+    game->Wait(1);
+    const Vec2 held = Reach(phone->GetObject());
+    ASSERT_TRUE(chatter->IsPlaying());
+    game->Down(held);
+    game->Slide(held + Vec2(0, -40), 0.1);
+    EXPECT_FALSE(screen->IsActiveSelf());
+    EXPECT_FALSE(chatter->IsPlaying());
+    game->Up();
+}
+
+TEST_F(PropsTest, ASwitchingItemTakesAnyStateButOneForOffAndSaysSoEveryTime) {
+    const auto dryer = Spawn("bathroom/hair_dryer", {2, 0}).As<QvPropsCatchableSwitcher>();
+    const auto sprite = dryer->GetTransform()->Find("Picture/Sprite")->GetComponent<SpriteRenderer>();
+    std::string raised;
+    dryer->OnEvent.Add([&] { raised += "on "; });
+    dryer->OffEvent.Add([&] { raised += "off "; });
+    game->Tap(Reach(dryer->GetObject()));
+    EXPECT_EQ(dryer->PropsState(), 1);
+    EXPECT_THAT(sprite->GetSprite()->Name(), testing::EndsWith("_on"));
+
+    dryer->SetPropsState(2);
+    EXPECT_EQ(dryer->PropsState(), 0);
+    EXPECT_THAT(sprite->GetSprite()->Name(), testing::EndsWith("hair_dryer"));
+    dryer->SetPropsState(0);
+    game->Tap(Reach(dryer->GetObject()));
+    EXPECT_EQ(dryer->PropsState(), 1);
+    EXPECT_EQ(raised, "on off off on ");
+}
+
 TEST_F(PropsTest, WhatCanHangHangsFromItsHookPoint) {
     for (const char* name : {"outfits/outfit_raincoat", "home/umbrella_red", "dishes/fork"}) {
         const auto item = Spawn(name, {2, 0});
@@ -234,6 +307,32 @@ TEST_F(PropsTest, ANotchOfTheWheelZoomsByATenthOfTheViewAtAnyZoom) {
     Input::PushWheel({640, 300}, -5);
     game->Wait(1);
     EXPECT_NEAR(camera->OrthographicSize(), 5, 0.01f) << "no further out than the floor allows";
+}
+
+TEST_F(PropsTest, TheWheelLeavesTheViewAloneWhileItsZoomIsLockedOrAPanHoldsIt) {
+    const auto camera = Camera::Main();
+    const auto follower = camera->GetComponent<CameraOrthoFollower2D>();
+    float size = camera->OrthographicSize();
+    follower->LockedZoom = true;
+    Input::PushWheel({640, 300}, 1);
+    game->Wait(1);
+    EXPECT_EQ(camera->OrthographicSize(), size) << "locked";
+    follower->LockedZoom = false;
+
+    size = camera->OrthographicSize();
+    follower->CameraMovementToTarget(Summon("fox_adult", {15, -4.2f}));
+    game->Wait(0.5);
+    Input::PushWheel({640, 300}, 1);
+    game->Wait(1);
+    EXPECT_TRUE(follower->_isMoveTarget);
+    EXPECT_EQ(camera->OrthographicSize(), size) << "during the pan";
+    game->Wait(2);
+    EXPECT_FALSE(follower->_isMoveTarget);
+    EXPECT_EQ(camera->OrthographicSize(), size) << "nor after it, for a turn made during it";
+
+    Input::PushWheel({640, 300}, 1);
+    game->Wait(1);
+    EXPECT_NEAR(camera->OrthographicSize(), size * 0.9f, 0.01f) << "a turn now zooms";
 }
 
 TEST_F(PropsTest, TheViewScrollsFlingsPinchesAndFollowsAnItemAtTheEdge) {

@@ -40,6 +40,8 @@ TEST_F(RegistryTest, TheStampFollowsTheCalendarAcrossLeapDaysAndCenturies) {
         std::uint32_t stamp;
     };
     for (const Case& c : {Case{{1, 1, 1}, 0, 0x3FDBB700u}, Case{{2000, 2, 29, 12}, 630874224000000000, 0xEDD2D9C0u},
+                          Case{{2000, 3, 1}, 630874656000000000, 0xEDFB0F80u},
+                          Case{{2000, 12, 31, 23, 59, 59}, 631139039990000000, 0xF0F26F7Fu},
                           Case{{2023, 3, 1, 8, 30, 5}, 638132562050000000, 0x1935D60Du},
                           Case{{2024, 12, 31, 23, 59, 59}, 638712863990000000, 0x1E0F437Fu},
                           Case{{2100, 3, 1}, 662431392000000000, 0xA9F1DC00u}}) {

@@ -24,6 +24,7 @@ constexpr Target Targets[] = {
     {"ten times the colliders", 12, "MovingColliders/2000", "MovingColliders/200"},
     {"ten times the tweens", 12, "RunningTweens/2000", "RunningTweens/200"},
     {"id lookups over std::unordered_map", 1, "FastDictionaryLookups/5000", "UnorderedMapLookups/5000"},
+    {"a bundle's kept name over one made anew", 0.1, "KeptBundleName", "MadeBundleName"},
     {"logic of a frame while dragging, ms", 1, "DraggingFrame"},
     {"a drop among ten times the items", 12, "ResolveDrop/5000", "ResolveDrop/500"},
     {"encoding a floor, ms", 2, "EncodeFloor"},
