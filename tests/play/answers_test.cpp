@@ -1,0 +1,72 @@
+#include "engine/audio/audio_source.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/rooms/doors.h"
+#include "tests/play/play_test.h"
+#include "tests/support/test_app.h"
+
+namespace dollhouse {
+namespace {
+
+/// What looks like a machine in a room answers a tap.
+class Answers : public PlayTest {
+protected:
+    static float Alpha(std::string_view path) { return Named<SpriteRenderer>(path)->GetColor().a; }
+};
+
+TEST_F(Answers, TheCarHonksAndBlinksEvenWithADriverAtTheWheel) {
+    Launch("Basement");
+    const auto seat = SceneObject::Find("Garage/Car/FrontSeat")->GetTransform();
+    const auto driver = Summon("fox_adult", Vec2(seat->Position()) + Vec2(0, 0.5f));
+    ASSERT_EQ(HolderOf(driver)->Name(), "FrontSeat");
+
+    const Vec2 car(SceneObject::Find("Garage/Car")->GetTransform()->Position());
+    for (const Vec2& part : {Vec2(0.1f, 0.8f), Vec2(-1.9f, 0.5f), Vec2(2.9f, 1.1f)}) {
+        game->Wait(1);
+        EXPECT_EQ(Alpha("Car/Horn/Beam"), 0);
+        game->Tap(Driver::WorldToScreen(car + part));
+        game->Wait(0.2);
+        EXPECT_TRUE(Named<AudioSource>("Car/Horn")->IsPlaying()) << part.x;
+        EXPECT_GT(Alpha("Car/Horn/Beam"), 0.9f) << part.x;
+        EXPECT_GT(Alpha("Car/Horn/TailLight"), 0.9f) << part.x;
+    }
+    EXPECT_EQ(HolderOf(driver)->Name(), "FrontSeat");
+    game->Wait(1);
+    game->Tap(Reach(driver->GetObject()));
+    game->Wait(0.2);
+    EXPECT_FALSE(Named<AudioSource>("Car/Horn")->IsPlaying()) << "the driver still answers for herself";
+}
+
+TEST_F(Answers, TheTrafficLightGoesGreenAndBackToRed) {
+    Launch("Basement");
+    const auto lit = [] {
+        return std::vector{Alpha("TrafficLight/Picture/Red") > 0.9f, Alpha("TrafficLight/Picture/Yellow") > 0.9f,
+                           Alpha("TrafficLight/Picture/Green") > 0.9f};
+    };
+    EXPECT_THAT(lit(), testing::ElementsAre(true, false, false));
+    game->Tap(Reach(SceneObject::Find("Garage/TrafficLight")));
+    game->Wait(0.4);
+    EXPECT_THAT(lit(), testing::ElementsAre(true, true, false));
+    game->Wait(1);
+    EXPECT_THAT(lit(), testing::ElementsAre(false, false, true));
+    game->Wait(4);
+    EXPECT_THAT(lit(), testing::ElementsAre(true, false, false));
+}
+
+TEST_F(Answers, ATapRollsTheGarageDoorUpAndDownAndADragStopsIt) {
+    Launch("Basement");
+    const auto door = Named<PropsRollerDoorController>("Garage/RollerDoor/Door");
+    game->Tap(Reach(door->GetObject()));
+    game->Wait(PropsRollerDoorController::RollSeconds + 0.1);
+    EXPECT_FLOAT_EQ(door->Position().y, 3.8f);
+    game->Tap(Reach(door->GetObject()));
+    game->Wait(PropsRollerDoorController::RollSeconds / 2);
+    const Vec2 grip = Reach(door->GetObject());
+    game->Drag(grip, grip + Vec2(0, -40));
+    const float held = door->Position().y;
+    EXPECT_GT(held, 0.5f) << "the finger stopped it on its way down";
+    game->Wait(PropsRollerDoorController::RollSeconds);
+    EXPECT_EQ(door->Position().y, held);
+}
+
+}  // namespace
+}  // namespace dollhouse
