@@ -68,5 +68,29 @@ TEST_F(Answers, ATapRollsTheGarageDoorUpAndDownAndADragStopsIt) {
     EXPECT_EQ(door->Position().y, held);
 }
 
+TEST_F(Answers, TheBathRunsFromItsTapAndTheToiletFlushesUnlessSomeoneSitsOnIt) {
+    Launch("SecondFloor");
+    const auto water = [] { return static_cast<bool>(SceneObject::Find("Bathroom/Bath/Tap/Water")); };
+    EXPECT_FALSE(water());
+    game->Tap(Reach(SceneObject::Find("Bathroom/Bath/Tap")));
+    game->Wait(0.3);
+    EXPECT_TRUE(water());
+
+    const auto flush = Named<AudioSource>("Bathroom/Toilet/Flush");
+    const Vec2 button = Reach(flush->GetObject());
+    game->Tap(button);
+    game->Wait(0.2);
+    EXPECT_TRUE(flush->IsPlaying());
+    game->Wait(3);
+    const auto seat = SceneObject::Find("Bathroom/Toilet/Seat")->GetTransform();
+    const auto sitter = Summon("mouse_kid", Vec2(seat->Position()) + Vec2(0, 0.5f));
+    ASSERT_EQ(HolderOf(sitter)->Name(), "Seat");
+    game->Tap(button);
+    game->Wait(0.2);
+    EXPECT_FALSE(flush->IsPlaying()) << "the one sitting there is taken first";
+    Launch("SecondFloor");
+    EXPECT_TRUE(water()) << "the tap stays as it was left";
+}
+
 }  // namespace
 }  // namespace dollhouse
