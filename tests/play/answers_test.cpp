@@ -92,5 +92,24 @@ TEST_F(Answers, TheBathRunsFromItsTapAndTheToiletFlushesUnlessSomeoneSitsOnIt) {
     EXPECT_TRUE(water()) << "the tap stays as it was left";
 }
 
+TEST_F(Answers, TheToyTrainWhistlesAndTheBoothsCameraFlashes) {
+    const struct {
+        const char *scene, *tapped, *sign;
+    } cases[] = {
+        {"Hypermarket_Floor_03", "Train/Engine", nullptr},
+        {"Hypermarket_Floor_05", "PhotoBooth/Lens", "PhotoBooth/Lens/Flash"},
+    };
+    for (const auto& thing : cases) {
+        Launch(thing.scene);
+        const auto sound = Named<AudioSource>(thing.tapped);
+        game->Tap(Reach(sound->GetObject()));
+        game->Wait(0.1);
+        EXPECT_TRUE(sound->IsPlaying()) << thing.tapped;
+        if (thing.sign) {
+            EXPECT_GT(Alpha(thing.sign), 0.5f) << thing.sign;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace dollhouse
