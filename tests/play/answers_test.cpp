@@ -92,19 +92,19 @@ TEST_F(Answers, TheBathRunsFromItsTapAndTheToiletFlushesUnlessSomeoneSitsOnIt) {
     EXPECT_TRUE(water()) << "the tap stays as it was left";
 }
 
-TEST_F(Answers, TheToyTrainWhistlesAndTheBoothsCameraFlashes) {
+TEST_F(Answers, TheToyTrainWhistlesTheVanHonksAndTheBoothsCameraFlashes) {
     const struct {
-        const char *scene, *tapped, *sign;
+        const char *scene, *tapped, *heard, *sign;
     } cases[] = {
-        {"Hypermarket_Floor_03", "Train/Engine", nullptr},
-        {"Hypermarket_Floor_05", "PhotoBooth/Lens", "PhotoBooth/Lens/Flash"},
+        {"Hypermarket_Floor_03", "Train/Engine", "Train/Engine", nullptr},
+        {"Hypermarket_Floor_05", "Van/Body", "Van/Horn", nullptr},
+        {"Hypermarket_Floor_05", "PhotoBooth/Lens", "PhotoBooth/Lens", "PhotoBooth/Lens/Flash"},
     };
     for (const auto& thing : cases) {
-        Launch(thing.scene);
-        const auto sound = Named<AudioSource>(thing.tapped);
-        game->Tap(Reach(sound->GetObject()));
+        if (GameState::Read().scene != thing.scene) Launch(thing.scene);
+        game->Tap(Reach(SceneObject::Find(thing.tapped)));
         game->Wait(0.1);
-        EXPECT_TRUE(sound->IsPlaying()) << thing.tapped;
+        EXPECT_TRUE(Named<AudioSource>(thing.heard)->IsPlaying()) << thing.tapped;
         if (thing.sign) {
             EXPECT_GT(Alpha(thing.sign), 0.5f) << thing.sign;
         }
