@@ -35,6 +35,7 @@ void VideoRecorderUI::Describe(Class<VideoRecorderUI>& type) {
         .Field("_panels", &Self::_panels)
         .Field("OnStartFailed", &Self::OnStartFailed)
         .Operation("ShareVideo", &Self::ShareVideo)
+        .Operation("CoverReplayPanel", &Self::CoverReplayPanel)
         .Operation("ShowMainPanels", &Self::ShowMainPanels)
         .Operation("HidePanels", &Self::HidePanels)
         .Operation("ShowPanelsImmediatly", &Self::ShowPanelsImmediatly)
@@ -159,6 +160,10 @@ void VideoRecorderUI::ReplayRecording() {
 
 void VideoRecorderUI::ShareVideo() {
     _recorder->Share();
+}
+
+void VideoRecorderUI::CoverReplayPanel(bool covered) {
+    if (_closeReplayButton) _closeReplayButton->GetObject()->SetActive(!covered);
 }
 
 void VideoRecorderUI::CloseReplayPanel() {

@@ -34,6 +34,8 @@ public:
     void ShowReplayPanel();
     void ReplayRecording();
     void ShareVideo();
+    /// A panel over the replay panel brings its own close button, so the replay panel's own gives way meanwhile.
+    void CoverReplayPanel(bool covered);
     void CloseReplayPanel();
 
     void ShowMainPanels();

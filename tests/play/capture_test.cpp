@@ -44,6 +44,7 @@ protected:
     }
 
     static bool RoomSounds() { return Named<AudioSource>("Outside")->IsPlaying(); }
+    static bool Shows(std::string_view path) { return static_cast<bool>(SceneObject::Find(path)); }
 
     std::vector<std::string> FilesIn(const std::string& path) const {
         std::error_code missing;
@@ -130,6 +131,16 @@ TEST_F(CaptureTest, ARecordingIsAVideoOfTheRoomToReplayAndShare) {
     ExpectRoomWithoutButtons(Display::Capture(), screen, button);
     EXPECT_TRUE(game->WaitUntil([] { return !MoviePlayer::IsPlaying(); }, 1));
 
+    const auto crossesShown = [] {
+        return std::vector{Shows("Replay/Card/close-replay"), Shows("ShareGate/Card/close")};
+    };
+    EXPECT_THAT(crossesShown(), testing::ElementsAre(true, false));
+    TapControl("share");
+    game->Wait(0.5);
+    EXPECT_THAT(crossesShown(), testing::ElementsAre(false, true)) << "one close button at a time";
+    TapControl("close");
+    game->Wait(0.5);
+    EXPECT_THAT(crossesShown(), testing::ElementsAre(true, false)) << "the question was left unanswered";
     TapControl("share");
     game->Wait(0.5);
     EXPECT_THAT(FilesIn("gallery"), IsEmpty()) << "not before the gate is passed";
@@ -139,6 +150,7 @@ TEST_F(CaptureTest, ARecordingIsAVideoOfTheRoomToReplayAndShare) {
     ASSERT_THAT(FilesIn("gallery"), SizeIs(1));
     EXPECT_TRUE(Files::Read(FilesIn("gallery")[0]) == Files::Read(path));
     EXPECT_TRUE(Named<Transform>("Saved")->IsActiveAndEnabled());
+    EXPECT_THAT(crossesShown(), testing::ElementsAre(true, false));
 
     TapControl("close-replay");
     game->Wait(0.5);

@@ -2,9 +2,12 @@
 #include "engine/render/camera.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/text.h"
 #include "framework/services/ads/ads_manager.h"
+#include "framework/services/localization/localization_manager.h"
 #include "game/flow/scene_loader.h"
 #include "tests/play/play_test.h"
+#include "tests/support/test_app.h"
 
 namespace dollhouse {
 namespace {
@@ -107,6 +110,21 @@ TEST_F(Offers, BothPagesLeadBackToTheMenu) {
     game->Go("RateMeScene");
     game->Press(Key::Escape);
     EXPECT_TRUE(Reaches(Scenes::MainMenu));
+}
+
+TEST_F(Offers, TheMakersCardSpeaksTheLanguageOfTheMoment) {
+    UseDevice(R"({"reachability": "wifi", "language": "English"})");
+    Launch("MainMenu");
+    ASSERT_TRUE(game->WaitUntil([] { return AdsManager::current() && AdsManager::current()->lastPageContent; }));
+    for (const auto& [language, tagline] : {std::pair{Language::English, "Gentle games for curious children"},
+                                            {Language::Russian, "Добрые игры для любознательных детей"}}) {
+        LocalizationManager::SetLanguage(language);
+        ASSERT_TRUE(game->WaitUntil([&] { return LocalizationManager::loaded_text_lang() == language; }));
+        game->Go("HomeADSBox");
+        EXPECT_EQ(Named<Text>("Card/Headline")->GetText(), "Molvo Kids Games");
+        EXPECT_EQ(Named<Text>("Card/Blurb")->GetText(), tagline);
+        game->Go("MainMenu");
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "framework/services/ads/ads_log.h"
 #include "framework/services/ads/ads_manager.h"
 #include "framework/services/localization/languages.h"
+#include "framework/services/localization/localization_manager.h"
 #include "framework/services/store/account_info.h"
 #include "framework/services/store/application_info_loader.h"
 
@@ -26,10 +27,23 @@ bool OnAndroid() {
     return Utils::GetTargetPlatform() == Platform::Android;
 }
 
+constexpr const char* MakerHeadline = "Molvo Kids Games";
+constexpr const char* MakerTagline = "Gentle games for curious children";
+
+/// In the language of the moment, or in English while no language's texts have loaded.
+std::string Tagline() {
+    if (!LocalizationManager::localization_text()) return MakerTagline;
+    return LocalizationManager::GetString("maker_tagline", MakerTagline);
+}
+
 LastPageAdContent MakerContent() {
-    return {"Molvo Kids Games", "Gentle games for curious children",
+    return {MakerHeadline, Tagline(),
             Device::Setting(OnAndroid() ? "android_developer_url" : "ios_developer_url").AsString(),
             Device::Setting("maker_image_url").AsString(), Device::Setting("maker_icon_url").AsString()};
+}
+
+bool IsMakerContent(const LastPageAdContent& content) {
+    return content.headline == MakerHeadline && content.destinationURL == MakerContent().destinationURL;
 }
 
 void SetContent(LastPageAdContent content) {
@@ -123,7 +137,9 @@ bool LastPageAd::TryInitFromCache() {
 
 LastPageAdContent LastPageAd::Content() {
     const IMediationManager* manager = AdsManager::current();
-    return manager && manager->lastPageContent ? *manager->lastPageContent : MakerContent();
+    // The maker's own content may have been set before the texts loaded, or in another language: it is read anew.
+    if (!manager || !manager->lastPageContent || IsMakerContent(*manager->lastPageContent)) return MakerContent();
+    return *manager->lastPageContent;
 }
 
 }  // namespace dollhouse
