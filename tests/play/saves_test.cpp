@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -15,6 +16,7 @@
 #include "world/characters/hands.h"
 #include "world/fixtures/room_constructions.h"
 #include "world/fixtures/world_switches.h"
+#include "world/packets/byte_packet_writer.h"
 #include "world/props/catchables.h"
 #include "world/saves/records.h"
 #include "world/saves/scene_initializer.h"
@@ -433,6 +435,43 @@ TEST_F(SavesTest, WorldSwitchesAreKeptAndADamagedFileLeavesTheDesignedOnes) {
     folder.Write("data/files/QvWorldSwitcher.qvw", bytes.substr(0, 15));
     Launch("Fuses");
     EXPECT_EQ(QvWorldSwitchersStorage::Instance()->GetSwitcherState("A"), 1);
+}
+
+TEST_F(SavesTest, AWorldSwitchFileOfManyNamesIsReadInTimeAndWrittenBackInItsOrder) {
+    folder.Write("assets/scenes/Fuses.json", R"({"objects": [{"name": "Switches", "components":
+        {"QvWorldSwitchersStorage": {"_switchers": [{"_name": "A", "_state": 1}]}}}]})");
+    constexpr int Names = 100'000;
+    const auto file = [](const std::vector<std::pair<std::string, int>>& switches) {
+        Tiko3::BytePacketWriter writer(8, true);
+        writer.Write(std::int32_t{1});
+        writer.Write(static_cast<std::int32_t>(switches.size()));
+        for (const auto& [name, state] : switches) {
+            writer.Write(name);
+            writer.Write(std::int32_t{state});
+        }
+        return writer.ToArray();
+    };
+    std::vector<std::pair<std::string, int>> named;
+    for (int i = 0; i < Names; ++i) named.emplace_back(fmt::format("S{}", i), i % 3);
+    std::vector<std::pair<std::string, int>> written = named;
+    written.emplace_back("A", 0);
+    written.emplace_back("S7", 5);
+    folder.Write("data/files/QvWorldSwitcher.qvw", file(written));
+
+    const auto start = std::chrono::steady_clock::now();
+    Launch("Fuses");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    const auto store = QvWorldSwitchersStorage::Instance();
+    EXPECT_EQ(store->GetSwitcherState("A"), 0);
+    EXPECT_EQ(store->GetSwitcherState("S7"), 5) << "the later of two records";
+    EXPECT_EQ(store->GetSwitcherState(fmt::format("S{}", Names - 1)), (Names - 1) % 3);
+    EXPECT_EQ(store->GetSwitcherState("S"), -1);
+
+    game->Wait(1.5);
+    Quit();
+    named.insert(named.begin(), {"A", 0});
+    named[8].second = 5;
+    EXPECT_TRUE(Saved("QvWorldSwitcher.qvw") == file(named)) << "the designed switch first, then the file's order";
 }
 
 }  // namespace
