@@ -119,8 +119,22 @@ private:
     std::string _names;
 };
 
-/// Read at the first trace that needs them, and kept for the run.
-constinit RunLocal<std::map<std::string, SymbolTable, std::less<>>> symbolTables;
+/// Read at the first trace that needs them, and kept for the run. Any thread may name frames, as any may log.
+struct SymbolTables {
+    std::mutex mutex;
+    std::map<std::string, SymbolTable, std::less<>> byFile;
+};
+constinit RunLocal<SymbolTables> symbolTables;
+
+/// The mangled name of the function at an address of the file; null when its table has none. Tables are never
+/// dropped during a run, so the name outlives the lock.
+const char* FindFunction(const std::string& path, std::uintptr_t offset) {
+    SymbolTables& tables = *symbolTables;
+    const std::lock_guard lock(tables.mutex);
+    auto table = tables.byFile.find(path);
+    if (table == tables.byFile.end()) table = tables.byFile.emplace(path, SymbolTable(path)).first;
+    return table->second.Find(offset);
+}
 
 std::string FrameName(void* frame) {
     // A return address may lie past the end of a function whose last act is the call.
@@ -132,10 +146,8 @@ std::string FrameName(void* frame) {
     }
     // The program itself has no name of its own among the loaded files.
     const std::string path = *module->l_name ? module->l_name : "/proc/self/exe";
-    auto table = symbolTables->find(path);
-    if (table == symbolTables->end()) table = symbolTables->emplace(path, SymbolTable(path)).first;
     const auto offset = reinterpret_cast<std::uintptr_t>(address) - module->l_addr;
-    const char* name = table->second.Find(offset);
+    const char* name = FindFunction(path, offset);
     if (!name) name = info.dli_sname;
     if (name) {
         // The parts that the compiler split off a function, such as its rarely taken paths, go by its name.
@@ -169,15 +181,20 @@ CallStack CallStack::ThrownWith(const std::exception& exception) {
     // What was thrown is the whole object, of which the exception may be a base.
     const void* object = dynamic_cast<const void*>(&exception);
     const std::type_info& type = typeid(exception);
-    CallStack stack;
-    const std::lock_guard lock(throws.mutex);
-    for (std::size_t back = 1; back <= throws.latest.size(); ++back) {
-        const Throw& record = throws.latest[(throws.next - back) % throws.latest.size()];
-        if (record.object != object || !record.type || *record.type != type) continue;
-        stack._frames.assign(record.frames, record.frames + record.count);
-        stack._cut = record.count == MaxFrames;
-        break;
+    // Copied out as it is, for nothing that could throw may happen under the lock that every throw takes.
+    Throw found;
+    {
+        const std::lock_guard lock(throws.mutex);
+        for (std::size_t back = 1; back <= throws.latest.size(); ++back) {
+            const Throw& record = throws.latest[(throws.next - back) % throws.latest.size()];
+            if (record.object != object || !record.type || *record.type != type) continue;
+            found = record;
+            break;
+        }
     }
+    CallStack stack;
+    stack._frames.assign(found.frames, found.frames + found.count);
+    stack._cut = found.count == MaxFrames;
     return stack;
 }
 

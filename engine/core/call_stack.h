@@ -27,7 +27,7 @@ public:
     CallStack Above(const CallStack& catcher) const;
 
     /// One line a frame: the function as the code writes it, without the project's namespace, or the file and the
-    /// offset in it when no table names the function. The start-up below `main` is left out.
+    /// offset in it when no table names the function. The start-up below `main` is left out. Any thread may call it.
     std::string ToString() const;
 
 private:

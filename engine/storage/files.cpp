@@ -1,12 +1,12 @@
 #include "engine/storage/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
@@ -35,9 +35,24 @@ bool Allowed(WriteStep step, const std::string& path) {
     return false;
 }
 
-/// Names the files of a committed change, one a line, until all of them are in place.
+/// Names the files of a committed change, one a line and relative to the data folder, until all of them are in place.
 std::string JournalPath() {
     return Files::DataFolder() + "/change.journal";
+}
+
+/// The path as the data folder's own name of one of its files, the same however either is spelled; nothing when it
+/// lies outside the folder, or would not fit on a line of the journal.
+std::optional<std::string> NameInDataFolder(const std::string& path) {
+    const auto plain = [](const std::string& spelt) {
+        std::error_code error;
+        const fs::path normal = fs::absolute(spelt, error).lexically_normal();
+        // A folder spelt with a closing "/" is the same folder.
+        return normal.has_filename() || !normal.has_relative_path() ? normal : normal.parent_path();
+    };
+    const std::string name = plain(path).lexically_relative(plain(Files::DataFolder())).string();
+    if (name.empty() || name == "." || name == ".." || name.starts_with("../") || name.find('\n') != std::string::npos)
+        return std::nullopt;
+    return name;
 }
 
 bool PutInPlace(const std::string& path) {
@@ -58,7 +73,8 @@ std::string Made(std::string folder) {
 
 std::string PicturesFolder() {
     const std::string home = Variable("HOME", ".");
-    std::ifstream folders(Variable("XDG_CONFIG_HOME", home + "/.config") + "/user-dirs.dirs");
+    std::istringstream folders(
+        Files::Read(Variable("XDG_CONFIG_HOME", home + "/.config") + "/user-dirs.dirs").value_or(""));
     constexpr std::string_view Key = "XDG_PICTURES_DIR=\"";
     for (std::string line; std::getline(folders, line);) {
         if (!line.starts_with(Key)) continue;
@@ -66,6 +82,18 @@ std::string PicturesFolder() {
         return path.starts_with("$HOME") ? home + path.substr(5) : path;
     }
     return home + "/Pictures";
+}
+
+/// Nothing when reading fails.
+std::optional<std::string> ReadAll(int file) {
+    std::string content;
+    char buffer[1 << 16];
+    while (true) {
+        const ssize_t read = ::read(file, buffer, sizeof buffer);
+        if (read == 0) return content;
+        if (read > 0) content.append(buffer, read);
+        if (read < 0 && errno != EINTR) return std::nullopt;
+    }
 }
 
 bool WriteAll(int file, std::string_view content) {
@@ -102,19 +130,29 @@ bool Files::Exists(const std::string& path) {
 }
 
 std::optional<std::string> Files::Read(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file || !Exists(path)) return std::nullopt;
-    std::ostringstream content;
-    content << file.rdbuf();
-    return std::move(content).str();
+    // Not waiting for a writer, as the open of a named pipe would; only a plain file is read, or one it links to.
+    const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0) return std::nullopt;
+    struct stat status {};
+    std::optional<std::string> content;
+    if (fstat(file, &status) == 0 && S_ISREG(status.st_mode)) {
+        content = ReadAll(file);
+    } else {
+        Log::Error("Cannot read " + path + ": it is not a regular file");
+    }
+    close(file);
+    return content;
 }
 
 bool Files::Replace(const std::string& path, std::string_view content) {
     MakeFolder(fs::path(path).parent_path());
     const std::string temporary = Aside(path);
     const bool together = openChange->has_value();
-    const int file =
-        Allowed(WriteStep::Open, path) ? open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644) : -1;
+    // Always a new file: whatever lay there from before, a named pipe for one, could make the open wait for good.
+    Remove(temporary);
+    const int file = Allowed(WriteStep::Open, path)
+                         ? open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NONBLOCK | O_CLOEXEC, 0644)
+                         : -1;
     const bool written = file >= 0 && Allowed(WriteStep::Write, path) && WriteAll(file, content) &&
                          Allowed(WriteStep::Flush, path) && fsync(file) == 0;
     const bool replaced =
@@ -144,7 +182,14 @@ bool Files::Together::Commit() {
     Change change = std::move(**openChange);
     openChange->reset();
     std::string journal;
-    for (const std::string& path : change.paths) journal += path + "\n";
+    for (const std::string& path : change.paths) {
+        const std::optional<std::string> name = NameInDataFolder(path);
+        if (!name) {
+            Log::Error("Cannot write " + path + " together with other files: it is not a file of the data folder");
+            change.failed = true;
+        }
+        journal += name.value_or("") + "\n";
+    }
     if (change.failed || !Replace(JournalPath(), journal)) {
         for (const std::string& path : change.paths) Remove(Aside(path));
         return false;
@@ -159,12 +204,22 @@ void Files::FinishInterruptedChange() {
     const std::optional<std::string> journal = Read(JournalPath());
     if (!journal) return;
     std::istringstream lines(*journal);
-    const std::string folder = DataFolder() + "/";
-    for (std::string path; std::getline(lines, path);) {
-        // Only what a change of ours could have named: a file of the data folder, written aside beside it.
-        if (path.starts_with(folder) && path.find("/../") == std::string::npos && Exists(Aside(path))) PutInPlace(path);
+    bool finished = true;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.empty()) continue;
+        // Only what a change of ours could have named: a file of the data folder. Earlier versions named it in full.
+        const bool full = line.starts_with('/');
+        const std::optional<std::string> name = NameInDataFolder(full ? line : DataFolder() + "/" + line);
+        if (!name) {
+            Log::Warning(JournalPath() + " names " + line + ", which is not a file of the data folder: passed over");
+            continue;
+        }
+        const std::string path = DataFolder() + "/" + *name;
+        // A file that is not aside any more was put in place before the change was cut short.
+        if (Exists(Aside(path))) finished = PutInPlace(path) && finished;
     }
-    Remove(JournalPath());
+    // Should a file not go in place, the journal stays, and the next launch tries again.
+    if (finished) Remove(JournalPath());
 }
 
 bool Files::Remove(const std::string& path) {

@@ -3,7 +3,10 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <latch>
 #include <stdexcept>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -32,6 +35,10 @@ struct Derived : Base {
 
 [[gnu::noinline]] int CastsWrongly(const Base& base) {
     return dynamic_cast<const Derived&>(base).value + 1;
+}
+
+[[gnu::noinline]] void FailsOnAWorker(int worker) {
+    throw std::runtime_error("worker " + std::to_string(worker));
 }
 
 [[gnu::noinline]] std::exception_ptr FailsForLater() {
@@ -79,6 +86,30 @@ TEST(CallStack, AnExceptionTellsWhereItWasThrownWhateverThrewIt) {
 TEST(CallStack, AnExceptionThatWasNeverThrownHasNoTrace) {
     EXPECT_EQ(StackTraceOf(std::runtime_error("made, not thrown")), "");
     EXPECT_TRUE(CallStack::ThrownWith(std::logic_error("neither")).empty());
+}
+
+TEST(CallStackThreads, TwoThreadsThatLogExceptionsAtOnceEachTellWhereTheirsWasThrown) {
+    TestApp app;
+    // No more throws than the table keeps, so that none is forgotten before it is logged.
+    constexpr int Each = 16;
+    std::latch start(2);
+    const auto work = [&](int worker) {
+        start.arrive_and_wait();
+        for (int i = 0; i < Each; ++i) Guarded([&] { throwers::FailsOnAWorker(worker); });
+    };
+    std::thread left(work, 0);
+    std::thread right(work, 1);
+    left.join();
+    right.join();
+    Log::Flush();
+    ASSERT_EQ(app.log.size(), 2u * Each);
+    int fromLeft = 0;
+    for (const LogLine& line : app.log) {
+        EXPECT_EQ(line.level, LogLevel::Exception);
+        EXPECT_THAT(line.stackTrace, HasSubstr("throwers::FailsOnAWorker(int)"));
+        fromLeft += line.text.ends_with("worker 0");
+    }
+    EXPECT_EQ(fromLeft, Each);
 }
 
 }  // namespace

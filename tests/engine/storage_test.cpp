@@ -1,4 +1,13 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <csignal>
+#include <filesystem>
+#include <thread>
 
 #include "engine/core/screen.h"
 #include "engine/device/date_time.h"
@@ -22,6 +31,168 @@ TEST(Files, AFailureAtAnyStepLeavesTheOldFileWhole) {
         EXPECT_FALSE(Files::Exists(path + ".tmp"));
     }
     EXPECT_EQ(app.Problems().size(), 4u);
+}
+
+/// Named pipes in place of files. Whoever opens one waits for the other end; should an open still wait after a few
+/// seconds, the pipes let it go, so that a test fails where the game would hang.
+class Pipes {
+public:
+    explicit Pipes(const std::vector<std::string>& paths) : _paths(paths) {
+        for (const std::string& path : paths) {
+            std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+            if (mkfifo(path.c_str(), 0644) != 0) throw std::runtime_error("cannot make " + path);
+        }
+        // One that was let go to write writes to a pipe that nobody reads.
+        _pipeSignal = signal(SIGPIPE, SIG_IGN);
+        _watch = std::thread([this] {
+            for (int tick = 0; !_done; ++tick, std::this_thread::sleep_for(std::chrono::milliseconds(10))) {
+                if (tick < 300) continue;
+                for (const std::string& path : _paths) {
+                    // Opening the writing end without waiting succeeds only when a reader waits.
+                    if (const int end = open(path.c_str(), O_WRONLY | O_NONBLOCK); end >= 0) {
+                        _waited = true;
+                        close(end);
+                    }
+                    if (const int end = open(path.c_str(), O_RDONLY | O_NONBLOCK); end >= 0) close(end);
+                }
+            }
+        });
+    }
+    ~Pipes() {
+        _done = true;
+        _watch.join();
+        signal(SIGPIPE, _pipeSignal);
+    }
+
+    /// Whether anyone waited to read one of them.
+    bool Waited() const { return _waited; }
+
+private:
+    std::vector<std::string> _paths;
+    std::atomic<bool> _done = false;
+    std::atomic<bool> _waited = false;
+    sighandler_t _pipeSignal;
+    std::thread _watch;
+};
+
+TEST(Files, WhatIsNotAPlainFileIsPassedOverAtOnceAsIfItWereMissing) {
+    TestApp app(RegisterEngine, TestApp::Later());
+    const std::string save = app.folder / "data/files/Floor.qv0";
+    const std::string aside = app.folder / "data/files/Floor.qv3.tmp";
+    app.folder.Write("data/files/Kitchen.qv0", "kept");
+    std::filesystem::create_symlink(app.folder / "data/files/Kitchen.qv0", app.folder / "data/files/Linked.qv0");
+    const Pipes pipes({save, aside, app.folder / "data/prefs.json", app.folder / "data/change.journal"});
+
+    app.Launch();
+    EXPECT_FALSE(Files::Read(save));
+    EXPECT_FALSE(Files::Exists(save));
+    EXPECT_TRUE(app.Logged("Cannot read " + save + ": it is not a regular file"));
+    EXPECT_TRUE(app.Logged("Cannot read " + app.folder / "data/change.journal"));
+    EXPECT_EQ(Files::Read(app.folder / "data/files/Linked.qv0"), "kept");
+
+    EXPECT_FALSE(Prefs::Has("count"));
+    Prefs::SetInt("count", 3);
+    EXPECT_TRUE(Files::Replace(app.folder / "data/files/Floor.qv3", "fresh"));
+    app.Launch();
+    EXPECT_EQ(Prefs::GetInt("count"), 3);
+    EXPECT_EQ(Files::Read(app.folder / "data/files/Floor.qv3"), "fresh");
+    EXPECT_FALSE(std::filesystem::exists(aside));
+    EXPECT_FALSE(pipes.Waited());
+}
+
+/// The two files of a change, with a comma after each.
+std::string Contents(const TempDir& folder) {
+    return folder.Read("data/files/Floor.qv0") + "," + folder.Read("data/files/Floor.qv3") + ",";
+}
+
+TEST(Files, AChangeKilledAtAnyStepIsFinishedHoweverTheDataFolderIsSpelt) {
+    using enum Files::WriteStep;
+    TestApp app(RegisterEngine, TestApp::Later());
+    const std::string data = app.folder / "data";
+    const auto change = [&] {
+        Files::Together together;
+        Files::Replace(Files::PersistentFolder() + "/Floor.qv0", "new");
+        Files::Replace(Files::PersistentFolder() + "/Floor.qv3", "new");
+        together.Commit();
+    };
+    app.options.dataDir = data;
+    app.Launch();
+    int steps = 0;
+    int placed = 0;  // the steps taken once the journal is in place
+    Files::InterceptWrites([&](Files::WriteStep step, const std::string& path) {
+        if (step == Rename && path.ends_with("/change.journal")) placed = steps;
+        ++steps;
+        return true;
+    });
+    change();
+    ASSERT_EQ(Contents(app.folder), "new,new,");
+
+    const std::string relative = std::filesystem::relative(data, std::filesystem::current_path());
+    const std::pair<std::string, std::string> spellings[] = {
+        {data, data + "/"}, {data + "/", data}, {data + "/./", relative}, {relative, data + "//"}};
+    for (const auto& [written, finished] : spellings) {
+        for (int fatal = 0; fatal < steps; ++fatal) {
+            SCOPED_TRACE(written + " then " + finished + ", killed at step " + std::to_string(fatal));
+            std::filesystem::remove_all(data);
+            app.folder.Write("data/files/Floor.qv0", "old");
+            app.folder.Write("data/files/Floor.qv3", "old");
+            const pid_t child = fork();
+            if (child == 0) {
+                app.options.dataDir = written;
+                app.Launch();
+                Files::InterceptWrites([&, step = 0](Files::WriteStep, const std::string&) mutable {
+                    if (step++ == fatal) raise(SIGKILL);
+                    return true;
+                });
+                change();
+                _exit(0);
+            }
+            int status = 0;
+            ASSERT_TRUE(waitpid(child, &status, 0) == child && WIFSIGNALED(status));
+            app.options.dataDir = finished;
+            app.Launch();
+            if (fatal <= placed) {
+                EXPECT_EQ(Contents(app.folder), "old,old,");
+                continue;
+            }
+            EXPECT_EQ(Contents(app.folder), "new,new,");
+            for (const char* left : {"data/change.journal", "data/files/Floor.qv0.tmp", "data/files/Floor.qv3.tmp"})
+                EXPECT_FALSE(app.folder.Has(left)) << left;
+        }
+    }
+}
+
+TEST(Files, AJournalPutsInPlaceOnlyFilesOfTheDataFolderAndStaysUntilItHas) {
+    TestApp app;
+    const std::string data = app.folder / "data";
+    for (const char* name : {"files/Floor.qv0", "files/Floor.qv3", "../outside"}) {
+        app.folder.Write("data/" + std::string(name), "old");
+        app.folder.Write("data/" + std::string(name) + ".tmp", "new");
+    }
+    // Named in full, as earlier versions did, and every way that leads out of the folder.
+    app.folder.Write("data/change.journal", data + "/files/Floor.qv0\n" + data + "//files/./Floor.qv3\n" +
+                                                app.folder / "outside\n../outside\nfiles/../../outside\n\n");
+    Files::InterceptWrites([](Files::WriteStep, const std::string& path) { return !path.ends_with(".qv3"); });
+    Files::FinishInterruptedChange();
+    EXPECT_EQ(Contents(app.folder), "new,old,");
+    EXPECT_TRUE(app.folder.Has("data/change.journal"));
+
+    Files::InterceptWrites({});
+    app.Launch();
+    EXPECT_EQ(Contents(app.folder), "new,new,");
+    EXPECT_FALSE(app.folder.Has("data/change.journal"));
+    EXPECT_EQ(app.folder.Read("outside"), "old");
+    EXPECT_EQ(app.folder.Read("outside.tmp"), "new");
+    EXPECT_TRUE(app.Logged("which is not a file of the data folder"));
+
+    {
+        Files::Together together;
+        EXPECT_TRUE(Files::Replace(Files::PersistentFolder() + "/Floor.qv0", "newer"));
+        EXPECT_TRUE(Files::Replace(app.folder / "outside", "newer"));
+        EXPECT_FALSE(together.Commit());
+    }
+    EXPECT_EQ(Contents(app.folder), "new,new,");
+    EXPECT_EQ(app.folder.Read("outside"), "old");
 }
 
 TEST(Prefs, SurviveARestartWithTheirTypes) {
