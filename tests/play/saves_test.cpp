@@ -1,5 +1,9 @@
+#include <fmt/core.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <map>
 
@@ -12,6 +16,7 @@
 #include "world/characters/hands.h"
 #include "world/fixtures/room_constructions.h"
 #include "world/fixtures/world_switches.h"
+#include "world/packets/byte_packet_writer.h"
 #include "world/props/catchables.h"
 #include "world/saves/records.h"
 #include "world/saves/scene_initializer.h"
@@ -195,7 +200,7 @@ TEST_F(SavesTest, AFileThatCannotBeReadIsKeptAndPlayGoesOn) {
     }
 }
 
-TEST_F(SavesTest, BytesAfterTheLastRecordLeaveEveryFileInUse) {
+TEST_F(SavesTest, BytesAfterTheLastRecordLeaveEveryFileInUseAndACopyOfItAtTheNextSave) {
     Launch("TestFloor");
     MakeAMess();
     game->Tap(Reach(SceneObject::Find("Switch")));
@@ -204,16 +209,105 @@ TEST_F(SavesTest, BytesAfterTheLastRecordLeaveEveryFileInUse) {
     Quit();
     const std::vector<std::string> files = {"QvCharactersMain.qv1", "TestFloor.qv0", "QvCharactersScene.qv0",
                                             "TestLift.qv0", "TestFloor.qv3"};
-    for (const std::string& name : files) folder.Write("data/files/" + name, Saved(name) + "\1\2\3");
+    std::map<std::string, std::string> damaged;
+    for (const std::string& name : files) {
+        damaged[name] = Saved(name) + "\1\2\3";
+        folder.Write("data/files/" + name, damaged[name]);
+    }
 
     Launch("TestFloor");
     ExpectSame(before, Take());
     EXPECT_TRUE(Named<QvRoomConstructionSwitcher>("Switch")->IsOn());
     Quit();
     for (const std::string& name : files) {
-        EXPECT_TRUE(Logged(name + " has 3 bytes after its last record")) << name;
-        EXPECT_FALSE(folder.Has("data/files/" + name + ".bad")) << name;
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(Logged(name + " has 3 bytes after its last record; the file is kept as " + name + ".bad"));
+        EXPECT_EQ(Saved(name + ".bad"), damaged[name]);
+        EXPECT_NE(Saved(name), damaged[name]);
+        std::filesystem::remove(folder / ("data/files/" + name + ".bad"));
     }
+
+    // Saved again, they are whole: nothing more is kept.
+    Launch("TestFloor");
+    ExpectSame(before, Take());
+    Quit();
+    for (const std::string& name : files) EXPECT_FALSE(folder.Has("data/files/" + name + ".bad")) << name;
+}
+
+TEST_F(SavesTest, ACountMadeSmallerOpensTheFloorWithWhatItCoversAndKeepsTheWholeFile) {
+    Launch("TestFloor");
+    MakeAMess();
+    Launch("TestFloor");
+    Quit();
+    const std::string whole = Saved("TestFloor.qv0");
+    const ItemsFile read = ItemsFile::Decode(whole);
+    ASSERT_GE(read.items.size(), 4u);
+    // The count of the items stands after the version, the block's length and its name.
+    const std::string damaged = std::string(whole).replace(22, 4, std::string("\2\0\0\0", 4));
+    folder.Write("data/files/TestFloor.qv0", damaged);
+
+    Launch("TestFloor");
+    const Snapshot after = Take();
+    for (std::size_t i = 0; i < read.items.size(); ++i)
+        EXPECT_EQ(after.contains(read.items[i]->id), i < 2) << "record " << i + 1;
+    EXPECT_TRUE(Logged("bytes after its last record; the file is kept as TestFloor.qv0.bad at the next save"));
+    Quit();
+    EXPECT_EQ(Saved("TestFloor.qv0.bad"), damaged);
+}
+
+TEST_F(SavesTest, ARecordThatCannotBeReadIsNamedAndItsFileKept) {
+    Launch("TestFloor");
+    const std::int64_t cat = Summon("cat_adult", {-8.5f, -1})->PropsID();
+    const std::int64_t mouse = Summon("mouse_adult", {-5, -1})->PropsID();
+    Launch("TestFloor");
+    const Snapshot before = Take();
+    Quit();
+    std::string damaged = Saved("QvCharactersMain.qv1");
+    const CharactersFile read = CharactersFile::Decode(damaged);
+    const auto place = std::ranges::find_if(read.characters, [&](const auto& record) { return record->id == mouse; });
+    ASSERT_NE(place, read.characters.end());
+    // Past the version and the count, then past each block before the mouse's.
+    std::size_t at = 8;
+    for (auto record = read.characters.begin(); record != place; ++record) {
+        std::int32_t length = 0;
+        std::memcpy(&length, &damaged[at], 4);
+        at += 4 + static_cast<std::size_t>(length);
+    }
+    // Its scene's length, after the block's length and the id.
+    damaged.replace(at + 4 + 8, 4, "\xF0\xFF\xFF\x7F");
+    folder.Write("data/files/QvCharactersMain.qv1", damaged);
+
+    Launch("TestFloor");
+    EXPECT_LT(Distance(Take().at(cat).world, before.at(cat).world), 0.01f);
+    EXPECT_GT(Distance(Take().at(mouse).world, before.at(mouse).world), 1) << "it is no longer on the floor";
+    EXPECT_TRUE(
+        Logged(fmt::format("QvCharactersMain.qv1: the character in place {} cannot be read and is left out (No "
+                           "2147483632 bytes",
+                           place - read.characters.begin() + 1)));
+    Quit();
+    EXPECT_EQ(Saved("QvCharactersMain.qv1.bad"), damaged);
+}
+
+TEST_F(SavesTest, TheCopyOfADamagedFileIsMadeWithTheFloorsSaveOrNotAtAll) {
+    Launch("TestFloor");
+    MakeAMess();
+    Launch("TestFloor");
+    const Snapshot before = Take();
+    Quit();
+    const std::string damaged = Saved("TestFloor.qv0") + "\1\2\3";
+    folder.Write("data/files/TestFloor.qv0", damaged);
+
+    Launch("TestFloor");
+    Files::InterceptWrites([](Files::WriteStep, const std::string& path) { return !path.ends_with("change.journal"); });
+    Quit();
+    Files::InterceptWrites({});
+    EXPECT_EQ(Saved("TestFloor.qv0"), damaged) << "a save that failed changes nothing";
+    EXPECT_FALSE(folder.Has("data/files/TestFloor.qv0.bad"));
+
+    Launch("TestFloor");
+    ExpectSame(before, Take());
+    Quit();
+    EXPECT_EQ(Saved("TestFloor.qv0.bad"), damaged);
 }
 
 TEST_F(SavesTest, AFileThatPutsTwoBowlsInsideEachOtherStillLoads) {
@@ -332,11 +426,52 @@ TEST_F(SavesTest, WorldSwitchesAreKeptAndADamagedFileLeavesTheDesignedOnes) {
     Launch("Fuses");
     EXPECT_EQ(QvWorldSwitchersStorage::Instance()->GetSwitcherState("A"), 0);
     EXPECT_TRUE(Logged("QvWorldSwitcher.qvw has 3 bytes after its last record"));
+    game->Wait(1.5);
+    Quit();
+    EXPECT_EQ(Saved("QvWorldSwitcher.qvw.bad"), bytes + "\1\2\3");
+    EXPECT_EQ(Saved("QvWorldSwitcher.qvw"), bytes);
 
     Quit();
     folder.Write("data/files/QvWorldSwitcher.qvw", bytes.substr(0, 15));
     Launch("Fuses");
     EXPECT_EQ(QvWorldSwitchersStorage::Instance()->GetSwitcherState("A"), 1);
+}
+
+TEST_F(SavesTest, AWorldSwitchFileOfManyNamesIsReadInTimeAndWrittenBackInItsOrder) {
+    folder.Write("assets/scenes/Fuses.json", R"({"objects": [{"name": "Switches", "components":
+        {"QvWorldSwitchersStorage": {"_switchers": [{"_name": "A", "_state": 1}]}}}]})");
+    constexpr int Names = 100'000;
+    const auto file = [](const std::vector<std::pair<std::string, int>>& switches) {
+        Tiko3::BytePacketWriter writer(8, true);
+        writer.Write(std::int32_t{1});
+        writer.Write(static_cast<std::int32_t>(switches.size()));
+        for (const auto& [name, state] : switches) {
+            writer.Write(name);
+            writer.Write(std::int32_t{state});
+        }
+        return writer.ToArray();
+    };
+    std::vector<std::pair<std::string, int>> named;
+    for (int i = 0; i < Names; ++i) named.emplace_back(fmt::format("S{}", i), i % 3);
+    std::vector<std::pair<std::string, int>> written = named;
+    written.emplace_back("A", 0);
+    written.emplace_back("S7", 5);
+    folder.Write("data/files/QvWorldSwitcher.qvw", file(written));
+
+    const auto start = std::chrono::steady_clock::now();
+    Launch("Fuses");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    const auto store = QvWorldSwitchersStorage::Instance();
+    EXPECT_EQ(store->GetSwitcherState("A"), 0);
+    EXPECT_EQ(store->GetSwitcherState("S7"), 5) << "the later of two records";
+    EXPECT_EQ(store->GetSwitcherState(fmt::format("S{}", Names - 1)), (Names - 1) % 3);
+    EXPECT_EQ(store->GetSwitcherState("S"), -1);
+
+    game->Wait(1.5);
+    Quit();
+    named.insert(named.begin(), {"A", 0});
+    named[8].second = 5;
+    EXPECT_TRUE(Saved("QvWorldSwitcher.qvw") == file(named)) << "the designed switch first, then the file's order";
 }
 
 }  // namespace

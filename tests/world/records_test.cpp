@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <limits>
+#include <tuple>
 
 #include "world/packets/byte_packet_writer.h"
 #include "world/saves/records.h"
@@ -96,6 +97,11 @@ TEST(SaveRecords, OneBadRecordCostsOnlyItself) {
     bytes[30] = 1;  // The first record's kind.
 
     const ItemsFile read = ItemsFile::Decode(bytes);
+    std::vector<std::tuple<std::string, int, std::string>> noted;
+    for (const SkippedRecord& record : read.skipped) noted.emplace_back(record.kind, record.place, record.reason);
+    EXPECT_THAT(noted, ElementsAre(std::tuple("item", 1, "not an item"), std::tuple("item", 2, "not a position")));
+    EXPECT_THAT(ItemsFile::Decode(ItemsFile{{ItemRecord{1, 1}, std::nullopt}}.Encode()).skipped, testing::IsEmpty())
+        << "an absent record is no fault";
     ASSERT_EQ(read.items.size(), 1u);
     EXPECT_THAT(read.items[0]->substates, ElementsAre(8, 9));
     ASSERT_EQ(read.containers.at(0)->entries.size(), 1u);

@@ -1,22 +1,33 @@
 // Feeds bytes to one of the readers of what comes from outside the game; --reader=NAME says which. None may crash, hang
-// or throw anything but its own refusal, and what one accepts must survive being written again.
+// or throw anything but its own refusal, and what one accepts must survive being written again. The save files are
+// also given to a floor of the game, whose loaders must neither fail nor lose what they could not read.
 // scripts/fuzz builds and runs it.
 
 #include <cstdlib>
+#include <filesystem>
 #include <map>
+#include <memory>
 #include <stdexcept>
 
+#include "app/asset_dirs.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/bundles/asset_bundle.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/application.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/scene/scene_object.h"
 #include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
 #include "framework/services/localization/localization_text.h"
 #include "framework/services/store/application_info_loader.h"
 #include "game/quests/quest_store.h"
+#include "game/register.h"
 #include "world/bonus/bonus_files.h"
+#include "world/fixtures/world_switches.h"
+#include "world/packets/byte_packet_reader.h"
+#include "world/packets/byte_packet_writer.h"
 #include "world/saves/records.h"
+#include "world/saves/scene_initializer.h"
 
 namespace dollhouse {
 namespace {
@@ -30,23 +41,171 @@ Application BareRun() {
     return Application({.dataDir = "data", .headless = true}, [](Registry&) {});
 }
 
+/// Whether the loaders use every byte of a file of this kind, so that it is written over without a copy.
 template <class File>
-void ReadSave(std::string_view bytes) {
+bool ReadWhole(std::string_view bytes) {
+    if (bytes.size() < 8 || Tiko3::BytePacketReader(bytes).ReadInt() != SaveVersion) return false;
+    try {
+        const File file = File::Decode(bytes);
+        return file.leftover == 0 && file.skipped.empty();
+    } catch (const std::out_of_range&) {
+        return false;
+    }
+}
+
+template <class File>
+bool ReadSave(std::string_view bytes) {
     File file;
     try {
         file = File::Decode(bytes);
     } catch (const std::out_of_range&) {
-        return;
+        return false;
     }
     const std::string written = file.Encode();
     const File again = File::Decode(written);
-    Require(again.leftover == 0 && again.Encode() == written);
+    Require(again.leftover == 0 && again.skipped.empty() && again.Encode() == written);
+    return true;
 }
+
+namespace fs = std::filesystem;
+
+std::string Contents(const fs::path& path) {
+    return Files::Read(path).value_or("");
+}
+
+/// The whole game on the first floor, kept for every input: its files are written, and the floor loaded and saved, as
+/// a launch and a quit would.
+class FloorRun {
+public:
+    struct FloorFile {
+        const char* name;
+        bool (*readsWhole)(std::string_view);
+        bool (*decodes)(std::string_view);
+    };
+    static constexpr FloorFile FloorFiles[] = {
+        {"FirstFloor.qv0", ReadWhole<ItemsFile>, ReadSave<ItemsFile>},
+        {"QvCharactersScene.qv0", ReadWhole<ItemsFile>, ReadSave<ItemsFile>},
+        {"HouseLift.qv0", ReadWhole<ItemsFile>, ReadSave<ItemsFile>},
+        {"Trolley.qv0", ReadWhole<ItemsFile>, ReadSave<ItemsFile>},
+        {"QvCharactersMain.qv1", ReadWhole<CharactersFile>, ReadSave<CharactersFile>},
+        {"FirstFloor.qv3", ReadWhole<FixturesFile>, ReadSave<FixturesFile>},
+    };
+
+    FloorRun() : _application(Options(), RegisterGame) { _application.Launch(); }
+
+    /// Each file of a kind that the bytes can be read as holds them; the bytes that none can read go into all.
+    void Play(std::string_view bytes) {
+        fs::remove_all("data/files");
+        std::vector<const FloorFile*> written;
+        for (const FloorFile& file : FloorFiles) {
+            if (file.decodes(bytes)) written.push_back(&file);
+        }
+        if (written.empty()) {
+            for (const FloorFile& file : FloorFiles) written.push_back(&file);
+        }
+        for (const FloorFile* file : written) Require(Files::Replace(Path(file->name), bytes));
+
+        SceneManager::LoadNow("FirstFloor");
+        const Ref<QvSceneInitializer> floor = FindComponent<QvSceneInitializer>();
+        Require(static_cast<bool>(floor));
+        for (int frame = 0; !floor->HasStarted(); ++frame) {
+            Require(frame < 600);
+            _application.Step(1.0 / 60, Drawing::Skip);
+        }
+        floor->SaveSceneData();
+
+        // What was not read whole is kept beside what was saved over it; what was, is not; and the saves read whole.
+        for (const FloorFile* file : written) {
+            const bool kept = fs::exists(Path(file->name) + ".bad");
+            Require(kept != file->readsWhole(bytes));
+            Require(!kept || Contents(Path(file->name) + ".bad") == bytes);
+        }
+        for (const FloorFile& file : FloorFiles) {
+            if (fs::exists(Path(file.name))) Require(file.readsWhole(Contents(Path(file.name))));
+        }
+        // The floor saves as it is left, so it is left before the next input's files are written.
+        SceneManager::LoadNow("Between");
+    }
+
+private:
+    static std::string Path(const char* name) { return std::string("data/files/") + name; }
+
+    static LaunchOptions Options() {
+        Files::Replace("assets/scenes/Between.json", R"({"objects": []})");
+        std::vector<std::string> assets = ShippedAssetDirs();
+        assets.insert(assets.begin(), "assets");
+        return {.assetDirs = assets,
+                .dataDir = "data",
+                .headless = true,
+                .seed = 1,
+                .logListener = [](const LogLine& line) { Require(line.level != LogLevel::Exception); }};
+    }
+
+    Application _application;
+};
 
 void ReadSaves(std::string_view bytes) {
     ReadSave<ItemsFile>(bytes);
     ReadSave<CharactersFile>(bytes);
     ReadSave<FixturesFile>(bytes);
+    static FloorRun run;
+    run.Play(bytes);
+}
+
+/// Whether the store reads every byte of its file, so that it is written over without a copy.
+bool SwitchesReadWhole(std::string_view bytes) {
+    try {
+        Tiko3::BytePacketReader reader(bytes);
+        if (reader.ReadInt() != 1) return false;
+        for (int count = reader.ReadCount(8); count > 0; --count) {
+            reader.ReadString();
+            reader.ReadInt();
+        }
+        return reader.CurrentPosition() == reader.Size();
+    } catch (const std::out_of_range&) {
+        return false;
+    }
+}
+
+/// The world switches, read at the launch of a scene that holds their store and written back by it, twice.
+void ReadSwitches(std::string_view bytes) {
+    Files::Replace("assets/scenes/Switches.json", R"({"objects": [{"name": "Switches", "components":
+        {"QvWorldSwitchersStorage": {"_switchers": [{"_name": "A", "_state": 1}, {"_name": "B", "_state": 0}]}}}]})");
+    fs::remove_all("data/files");
+    const std::string path = "data/files/QvWorldSwitcher.qvw";
+    Files::Replace(path, bytes);
+    std::vector<std::string> assets = ShippedAssetDirs();
+    assets.insert(assets.begin(), "assets");
+    const LaunchOptions options{.assetDirs = assets, .dataDir = "data", .firstScene = "Switches", .headless = true};
+    const auto launchAndSave = [&] {
+        Application run(options, RegisterGame);
+        run.Launch();
+        const auto store = QvWorldSwitchersStorage::Instance();
+        Require(static_cast<bool>(store));
+        Require(store->GetSwitcherState("A") != -1 && store->GetSwitcherState("B") != -1);
+        store->Serialize();
+        return Contents(path);
+    };
+
+    const std::string saved = launchAndSave();
+    // What was saved names every switch once; what was read only in part is kept beside it.
+    Require(SwitchesReadWhole(saved));
+    Tiko3::BytePacketReader reader(saved);
+    reader.ReadInt();
+    std::vector<std::string> names(reader.ReadInt());
+    for (std::string& name : names) {
+        name = reader.ReadString();
+        reader.ReadInt();
+    }
+    std::ranges::sort(names);
+    Require(std::ranges::adjacent_find(names) == names.end());
+    const bool kept = fs::exists(path + ".bad");
+    Require(kept == !SwitchesReadWhole(bytes));
+    Require(!kept || Contents(path + ".bad") == bytes);
+
+    fs::remove(path + ".bad");
+    Require(launchAndSave() == saved);
+    Require(!fs::exists(path + ".bad"));
 }
 
 void ReadPreferences(std::string_view bytes) {
@@ -112,9 +271,10 @@ void (*reader)(std::string_view) = nullptr;
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     using namespace dollhouse;
     const std::map<std::string_view, decltype(reader)> readers{
-        {"--reader=saves", ReadSaves},     {"--reader=preferences", ReadPreferences},
-        {"--reader=bonuses", ReadBonuses}, {"--reader=texts", ReadTexts},
-        {"--reader=store", ReadStore},     {"--reader=bundles", ReadBundles}};
+        {"--reader=saves", ReadSaves},      {"--reader=preferences", ReadPreferences},
+        {"--reader=bonuses", ReadBonuses},  {"--reader=texts", ReadTexts},
+        {"--reader=store", ReadStore},      {"--reader=bundles", ReadBundles},
+        {"--reader=switches", ReadSwitches}};
     for (int i = 1; i < *argc; ++i) {
         if (const auto named = readers.find((*argv)[i]); named != readers.end()) reader = named->second;
     }

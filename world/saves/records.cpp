@@ -109,13 +109,21 @@ std::size_t Unread(const BytePacketReader& reader) {
     return static_cast<std::size_t>(reader.Size() - reader.CurrentPosition());
 }
 
+/// What a list of records leaves out: the records it cannot read, and whatever follows the counted ones.
+struct Passed {
+    std::size_t& leftover;
+    std::vector<SkippedRecord>& skipped;
+};
+
 /// What follows the counted records is not theirs; it is counted into `leftover` and passed over.
 template <class Record, class Head>
-Records<Record> DecodeList(std::string_view bytes, Head (BytePacketReader::*readHead)(), std::size_t& leftover) {
+Records<Record> DecodeList(std::string_view bytes, Head (BytePacketReader::*readHead)(), std::string_view kind,
+                           Passed passed) {
     BytePacketReader reader(bytes);
     (reader.*readHead)();
     Records<Record> records;
-    for (int count = reader.ReadCount(4); count > 0; --count) {
+    const int count = reader.ReadCount(4);
+    for (int place = 1; place <= count; ++place) {
         const std::string block = reader.ReadPacket();
         if (block.empty()) continue;
         try {
@@ -123,11 +131,12 @@ Records<Record> DecodeList(std::string_view bytes, Head (BytePacketReader::*read
             Record record;
             Read(fields, record);
             records.emplace_back(std::move(record));
-        } catch (const std::out_of_range&) {
-            continue;  // Its length was sound, so the records after it still are.
+        } catch (const std::out_of_range& damage) {
+            // Its length was sound, so the records after it still are.
+            passed.skipped.push_back({std::string(kind), place, damage.what()});
         }
     }
-    leftover += Unread(reader);
+    passed.leftover += Unread(reader);
     return records;
 }
 
@@ -145,8 +154,10 @@ ItemsFile ItemsFile::Decode(std::string_view bytes) {
     BytePacketReader reader(bytes);
     reader.ReadInt();
     ItemsFile file;
-    file.items = DecodeList<ItemRecord>(reader.ReadPacket(), &BytePacketReader::ReadString, file.leftover);
-    file.containers = DecodeList<ContainerRecord>(reader.ReadPacket(), &BytePacketReader::ReadString, file.leftover);
+    const Passed passed{file.leftover, file.skipped};
+    file.items = DecodeList<ItemRecord>(reader.ReadPacket(), &BytePacketReader::ReadString, "item", passed);
+    file.containers =
+        DecodeList<ContainerRecord>(reader.ReadPacket(), &BytePacketReader::ReadString, "container", passed);
     file.leftover += Unread(reader);
     return file;
 }
@@ -157,7 +168,8 @@ std::string CharactersFile::Encode() const {
 
 CharactersFile CharactersFile::Decode(std::string_view bytes) {
     CharactersFile file;
-    file.characters = DecodeList<CharacterRecord>(bytes, &BytePacketReader::ReadInt, file.leftover);
+    file.characters =
+        DecodeList<CharacterRecord>(bytes, &BytePacketReader::ReadInt, "character", {file.leftover, file.skipped});
     return file;
 }
 
@@ -167,7 +179,8 @@ std::string FixturesFile::Encode() const {
 
 FixturesFile FixturesFile::Decode(std::string_view bytes) {
     FixturesFile file;
-    file.fixtures = DecodeList<FixtureRecord>(bytes, &BytePacketReader::ReadInt, file.leftover);
+    file.fixtures =
+        DecodeList<FixtureRecord>(bytes, &BytePacketReader::ReadInt, "room object", {file.leftover, file.skipped});
     return file;
 }
 

@@ -14,10 +14,18 @@ namespace dollhouse {
 
 // The save files as plain records, and their bytes. docs/save-files.md gives the layouts.
 // Encode writes a whole file. Decode throws std::out_of_range when the framing is broken, and leaves out a single
-// record that is short, of an unknown kind, or at a position that is not finite. An absent record is an empty block.
-// The counts say how many records there are: bytes after them are passed over, and counted in `leftover`.
+// record that is short, of an unknown kind, or at a position that is not finite, noting it in `skipped`. An absent
+// record is an empty block. The counts say how many records there are: bytes after them are passed over, and counted
+// in `leftover`.
 
 constexpr std::int32_t SaveVersion = 16;
+
+/// A record that Decode left out: what it was meant to be, its place in its list counted from 1, and why.
+struct SkippedRecord {
+    std::string kind;
+    int place = 0;
+    std::string reason;
+};
 
 struct ItemRecord {
     std::int64_t type = 0;
@@ -47,6 +55,7 @@ struct ItemsFile {
     std::vector<std::optional<ItemRecord>> items;
     std::vector<std::optional<ContainerRecord>> containers;
     std::size_t leftover = 0;
+    std::vector<SkippedRecord> skipped;
 };
 
 struct CharacterRecord {
@@ -62,6 +71,7 @@ struct CharactersFile {
 
     std::vector<std::optional<CharacterRecord>> characters;
     std::size_t leftover = 0;
+    std::vector<SkippedRecord> skipped;
 };
 
 struct FixtureRecord {
@@ -76,6 +86,7 @@ struct FixturesFile {
 
     std::vector<std::optional<FixtureRecord>> fixtures;
     std::size_t leftover = 0;
+    std::vector<SkippedRecord> skipped;
 };
 
 }  // namespace dollhouse

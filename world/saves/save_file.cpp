@@ -12,17 +12,31 @@ std::string SaveFile::Path() const {
 }
 
 std::string SaveFile::Load() {
-    _unreadable = Files::Exists(Path());
-    return AppSaveLoad::LoadBinary(_name).value_or("");
+    _keep = Files::Exists(Path());
+    _read = AppSaveLoad::LoadBinary(_name);
+    return _read.value_or("");
+}
+
+// The copy is written as the file is, so that when the save is one change of several files, it is made with that
+// change or not at all, and the file that was read stays in place until then.
+bool SaveFile::KeepCopy(const std::string& path) {
+    const std::optional<std::string> now = Files::Read(path);
+    // Gone, or written over since: the copy went with the save that did that.
+    if (!Files::Exists(path) || (now && _read && *now != *_read)) {
+        MarkReadable();
+        return true;
+    }
+    if (!now) return Files::SetAside(path);
+    _read = now;
+    return Files::Replace(path + ".bad", *now);
 }
 
 bool SaveFile::Save(std::string_view bytes) {
     const std::string path = Path();
-    if (_unreadable && Files::Exists(path) && !Files::SetAside(path)) {
-        Log::Error("Cannot set " + path + " aside");
+    if (_keep && !KeepCopy(path)) {
+        Log::Error("Cannot keep a copy of " + path);
         return false;
     }
-    _unreadable = false;
     return AppSaveLoad::SaveBinary(_name, bytes);
 }
 

@@ -1,14 +1,15 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 
 namespace dollhouse {
 
-/// One file of the save folder. If it is there but its reader could not use it, the first save keeps it under its
-/// name + ".bad" rather than writing over it.
+/// One file of the save folder. If it is there but its reader could not use all of it, the first save keeps the bytes
+/// that were read under its name + ".bad" before writing over them.
 class SaveFile {
 public:
     static constexpr std::size_t ShortestUsable = 8;
@@ -18,14 +19,22 @@ public:
     const std::string& Name() const { return _name; }
     std::string Path() const;
 
-    /// Empty when the file is missing. It counts as unreadable until MarkReadable is called.
+    /// Empty when the file is missing. It is kept at the next save unless MarkReadable is called.
     std::string Load();
-    void MarkReadable() { _unreadable = false; }
+    /// Its reader used every byte of it.
+    void MarkReadable() {
+        _keep = false;
+        _read.reset();
+    }
     bool Save(std::string_view bytes);
 
 private:
+    bool KeepCopy(const std::string& path);
+
     std::string _name;
-    bool _unreadable = false;
+    bool _keep = false;
+    /// What Load found, while it is to be kept.
+    std::optional<std::string> _read;
 };
 
 }  // namespace dollhouse

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "engine/assets/resources.h"
 #include "engine/core/log.h"
 #include "engine/storage/files.h"
@@ -9,20 +11,44 @@
 
 namespace dollhouse {
 
+namespace {
+
+/// The most records of one file that are named one by one; the rest are counted.
+constexpr std::size_t NamedRecords = 3;
+
+/// Says what a file that is still used was read without; the player's own file is kept whole beside itself.
+void ReportPassed(const std::string& source, std::size_t leftover, const std::vector<SkippedRecord>& skipped,
+                  bool kept) {
+    const std::string keeping = kept ? fmt::format("; the file is kept as {}.bad at the next save", source) : "";
+    for (std::size_t i = 0; i < std::min(skipped.size(), NamedRecords); ++i) {
+        const SkippedRecord& record = skipped[i];
+        Log::Warning(fmt::format("{}: the {} in place {} cannot be read and is left out ({}){}", source, record.kind,
+                                 record.place, record.reason, keeping));
+    }
+    if (skipped.size() > NamedRecords)
+        Log::Warning(fmt::format("{}: {} more records cannot be read and are left out{}", source,
+                                 skipped.size() - NamedRecords, keeping));
+    if (leftover > 0) Log::Warning(fmt::format("{} has {} bytes after its last record{}", source, leftover, keeping));
+}
+
+}  // namespace
+
 void QvSerializerBase::LoadWith(const std::string& name, Default fallback,
-                                const std::function<std::size_t(std::string_view)>& decode) {
-    enum class Outcome { Read, OtherVersion, Unusable };
-    const auto attempt = [&](const std::string& bytes, const std::string& source) {
+                                const std::function<Passed(std::string_view)>& decode) {
+    enum class Outcome { Whole, Passed, OtherVersion, Unusable };
+    const auto attempt = [&](const std::string& bytes, const std::string& source, bool players) {
         if (bytes.size() < SaveFile::ShortestUsable) return Outcome::Unusable;
         if (const int version = Tiko3::BytePacketReader(bytes).ReadInt(); version != Version()) {
             NotMatchVersionReport(version);
             return Outcome::OtherVersion;
         }
         try {
-            // The counts say what the file holds, so bytes after its records are no reason to give it up.
-            if (const std::size_t leftover = decode(bytes); leftover > 0)
-                Log::Warning(fmt::format("{} has {} bytes after its last record", source, leftover));
-            return Outcome::Read;
+            // The counts say what the file holds, and every record has a length of its own, so neither bytes after
+            // the records nor a record that cannot be read is a reason to give up the rest.
+            const Passed passed = decode(bytes);
+            if (passed.leftover == 0 && passed.skipped.empty()) return Outcome::Whole;
+            ReportPassed(source, passed.leftover, passed.skipped, players);
+            return Outcome::Passed;
         } catch (const std::out_of_range& damage) {
             Log::Warning(source + " is damaged: " + damage.what());
             return Outcome::Unusable;
@@ -30,10 +56,11 @@ void QvSerializerBase::LoadWith(const std::string& name, Default fallback,
     };
 
     SaveFile& file = FileNamed(name);
-    Outcome outcome = attempt(file.Load(), name);
-    if (outcome == Outcome::Read) file.MarkReadable();
+    Outcome outcome = attempt(file.Load(), name, true);
+    // Only a file read whole and clean may be written over without a copy.
+    if (outcome == Outcome::Whole) file.MarkReadable();
     if (outcome == Outcome::Unusable && fallback == Default::Allowed)
-        outcome = attempt(LoadDefaultDataFromStreamingAssets().value_or(""), "DefaultSceneData/" + FileName());
+        outcome = attempt(LoadDefaultDataFromStreamingAssets().value_or(""), "DefaultSceneData/" + FileName(), false);
     if (outcome == Outcome::Unusable) IncorrectFileNameReport(FileName());
 }
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/component.h"
 #include "world/saves/records.h"
@@ -37,7 +38,7 @@ protected:
         std::optional<File> file;
         LoadWith(name, fallback, [&](std::string_view bytes) {
             file = File::Decode(bytes);
-            return file->leftover;
+            return Passed{file->leftover, file->skipped};
         });
         return file;
     }
@@ -57,9 +58,14 @@ protected:
     static void NoDefaultSceneFileReport(const std::string& path);
 
 private:
-    /// `decode` answers how many bytes it passed over after the counted records.
-    void LoadWith(const std::string& name, Default fallback,
-                  const std::function<std::size_t(std::string_view)>& decode);
+    /// What a file that is used was read without.
+    struct Passed {
+        std::size_t leftover = 0;
+        std::vector<SkippedRecord> skipped;
+    };
+
+    /// `decode` answers what it passed over: the records it could not read, and the bytes after the counted ones.
+    void LoadWith(const std::string& name, Default fallback, const std::function<Passed(std::string_view)>& decode);
     SaveFile& FileNamed(const std::string& name) { return _files.try_emplace(name, name).first->second; }
 
     std::map<std::string, SaveFile> _files;
