@@ -27,6 +27,8 @@ public:
         : _kind(Kind::Operation), _operation(std::move(operation)) {}
 
     Kind GetKind() const { return _kind; }
+    /// What a wait of the kind Operation waits for.
+    const std::shared_ptr<const AsyncOperation>& Operation() const { return _operation; }
     /// Starts counting from now.
     void Begin();
     /// Every wait but the one for the frame's end lasts at least until the next frame.

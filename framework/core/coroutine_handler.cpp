@@ -23,15 +23,6 @@ Routine CallAfter(Routine instruction, Action callback) {
     Catching("CoroutineHandler", callback);
 }
 
-Routine RealtimeCallback(std::shared_ptr<CoroutineHandler::WaitRealtime> instruction, Action callback, bool repeating) {
-    while (true) {
-        co_await instruction;
-        Catching("CoroutineHandler", callback);
-        if (!repeating) break;
-        instruction->Reset();
-    }
-}
-
 // Keeps a wait of a whole number of frames from lasting one more through rounding, as the engine's own waits do.
 constexpr double Tolerance = 1e-6;
 
@@ -41,7 +32,7 @@ bool CoroutineHandler::WaitRealtime::IsDone() const {
     return Time::RealNow() >= _waitTime;
 }
 
-void CoroutineHandler::WaitRealtime::Reset() {
+void CoroutineHandler::WaitRealtime::Reset() const {
     _waitTime = Time::RealNow() + _delay - Tolerance;
 }
 
@@ -63,12 +54,15 @@ Routine CoroutineHandler::InstructionCallback(Wait instruction, Action callback,
     do {
         co_await instruction;
         Catching("CoroutineHandler", callback);
+        // The engine's own waits count from each await; a WaitRealtime, once over, stays over until reset.
+        const auto realtime = std::dynamic_pointer_cast<const WaitRealtime>(instruction.Operation());
+        if (repeating && realtime) realtime->Reset();
     } while (repeating);
 }
 
 Routine CoroutineHandler::InstructionCallback(float delay, Action callback, bool repeating, bool realtime) {
     if (!realtime) return InstructionCallback(WaitSeconds(delay), std::move(callback), repeating);
-    return RealtimeCallback(std::make_shared<WaitRealtime>(delay), std::move(callback), repeating);
+    return InstructionCallback(Wait(std::make_shared<WaitRealtime>(delay)), std::move(callback), repeating);
 }
 
 void CoroutineHandler::StopAllOnScene() {

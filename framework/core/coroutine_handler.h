@@ -13,23 +13,25 @@ public:
     /// The host of the routines that end with their scene.
     class ForThisScene final : public Component {};
 
-    /// A wait of `delay` unscaled seconds from its making, so the global pause does not hold it; a repeating call
-    /// starts it over after each call.
+    /// A wait of `delay` unscaled seconds from its making or its last reset, so the global pause does not hold it.
+    /// A repeating callback over it resets it after each call.
     class WaitRealtime final : public AsyncOperation {
     public:
         explicit WaitRealtime(float delay) : _delay(delay) { Reset(); }
 
         bool IsDone() const override;
-        void Reset();
+        /// Starts the wait over from now. Const, as a Wait holds what it awaits as const.
+        void Reset() const;
 
     private:
-        double _waitTime = 0;
+        mutable double _waitTime = 0;
         float _delay;
     };
 
     static RoutineHandle Start(Routine routine, bool bindOnScene = false);
     static RoutineHandle StartOnScene(Routine routine) { return Start(std::move(routine), true); }
-    /// Calls back when the wait or the routine is over; a wait can be repeated until stopped.
+    /// Calls back when the wait or the routine is over; a wait can be repeated until stopped, and each repeat waits
+    /// its whole time again.
     static RoutineHandle Start(Wait instruction, Action callback, bool bindOnScene = false, bool repeating = false);
     static RoutineHandle Start(Routine instruction, Action callback, bool bindOnScene = false);
     /// The same, not yet started. An exception from the callback is logged and ends nothing.

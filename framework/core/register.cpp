@@ -18,8 +18,8 @@ void RegisterFrameworkCore(Registry& registry) {
         .Add<ServiceMessage>("ServiceMessage")
         .RunOnLoad(LoadGroup::AfterFirstScene, PauseManager::StaticAwake)
         .RunOnLoad(LoadGroup::AfterFirstScene, TweenInit::InitDefault)
-        .Contribute(HiddenMenuExtensionAttribute::Utility("VyrDebugExtensions.AddDebugToggleToHiddenMenu",
-                                                          VyrDebugExtensions::AddDebugToggleToHiddenMenu, 100));
+        .Contribute(HiddenMenuExtensionAttribute::Utility<VyrDebugExtensions>(
+            "AddDebugToggleToHiddenMenu", VyrDebugExtensions::AddDebugToggleToHiddenMenu, 100));
 }
 
 }  // namespace dollhouse

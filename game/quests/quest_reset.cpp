@@ -26,6 +26,8 @@ void ClearQuestDatabase::CreateFiles() {
 }
 
 void ClearQuestDatabase::ClearDataBase() {
+    // The row's file is replaced only by what can be read in its place: emptied, it would take from the child the
+    // bonuses waiting in the row along with those that could not be read.
     if (const auto earned = BonusFiles::Read(BonusFiles::EarnedPath()))
         BonusFiles::Write(BonusFiles::WaitingPath(), *earned);
     ClearPlayerPrefs();
@@ -35,6 +37,9 @@ void ClearQuestDatabase::ClearDataBase() {
 }
 
 void ClearQuestDatabase::ClearPlayerPrefs() {
+    // Every spot id of the game, not the "CountAllQuests" of the floor started last: that counts only that floor's
+    // spots, while the ids run on across the floors, and a count lost or damaged would leave quests behind whose
+    // items and characters the lists below no longer hold.
     for (int spot = 0; spot < QuestStore::SpotCount; ++spot) {
         const QuestStore::SpotKeys keys(spot);
         keys.DeleteQuest();

@@ -162,9 +162,13 @@ void SaveItems(benchmark::State& state) {
 }
 BENCHMARK(SaveItems)->Arg(500)->Arg(5000)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
+/// Each of the first few loads takes longer than the one before, as the items come to lie in the gaps that the floors
+/// before them left on the heap, until the gaps stay as they are. Those loads come first, untimed, so that the figure
+/// is that of a child who goes from floor to floor, and enough timed ones follow to make the mean steady.
 void LoadItems(benchmark::State& state) {
     Floor floor;
     floor.Fill(static_cast<int>(state.range(0)));
+    for (int settling = 0; settling < 5; ++settling) floor.Load("FirstFloor");
     for (auto _ : state) {
         SceneManager::LoadNow("FirstFloor");
         const auto start = Stopwatch::now();
@@ -172,7 +176,7 @@ void LoadItems(benchmark::State& state) {
         state.SetIterationTime(SecondsSince(start));
     }
 }
-BENCHMARK(LoadItems)->Arg(500)->Arg(5000)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadItems)->Arg(500)->Arg(5000)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
 
 /// With every lamp on, as they are at first.
 void FloorByNightAgainstDay(benchmark::State& state) {

@@ -3,8 +3,10 @@
 #include "engine/physics/collider.h"
 #include "engine/tween/tweens.h"
 #include "tests/support/test_app.h"
+#include "tools/bench/allocations.h"
 
-// Ten times the tweens or colliders should cost at most twelve times as much.
+// Ten times the tweens or colliders should cost at most twelve times as much. Both sizes are made on fresh memory, so
+// that the ratio tells how the work grows and not how earlier benchmarks left the heap.
 namespace dollhouse {
 namespace {
 
@@ -30,7 +32,10 @@ void RunFrames(benchmark::State& state, TestApp& app) {
 
 void RunningTweens(benchmark::State& state) {
     TestApp app;
-    for (const auto& thing : MakeGrid(state)) Sway(thing);
+    {
+        const FreshHeap fresh;
+        for (const auto& thing : MakeGrid(state)) Sway(thing);
+    }
     RunFrames(state, app);
 }
 BENCHMARK(RunningTweens)->Arg(200)->Arg(2000);
@@ -38,12 +43,15 @@ BENCHMARK(RunningTweens)->Arg(200)->Arg(2000);
 /// One in ten is a body that moves in and out of its neighbour.
 void MovingColliders(benchmark::State& state) {
     TestApp app;
-    int count = 0;
-    for (const auto& thing : MakeGrid(state)) {
-        thing->GetObject()->AddComponent<BoxCollider2D>();
-        if (count++ % 10 != 0) continue;
-        thing->GetObject()->AddComponent<KinematicBody2D>();
-        Sway(thing);
+    {
+        const FreshHeap fresh;
+        int count = 0;
+        for (const auto& thing : MakeGrid(state)) {
+            thing->GetObject()->AddComponent<BoxCollider2D>();
+            if (count++ % 10 != 0) continue;
+            thing->GetObject()->AddComponent<KinematicBody2D>();
+            Sway(thing);
+        }
     }
     RunFrames(state, app);
 }

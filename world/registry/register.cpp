@@ -7,6 +7,7 @@
 #include "world/registry/scene_characters_controller.h"
 #include "world/registry/scene_props_controller.h"
 #include "world/registry/trans_scene_controller.h"
+#include "world/registry/uid_gen.h"
 
 namespace dollhouse {
 
@@ -18,7 +19,8 @@ void RegisterRegistries(Registry& registry) {
         .Add<QvScene>("QvScene")
         .Add<QvSceneCharactersPropsController>("QvSceneCharactersPropsController")
         .Add<QvScenePropsController>("QvScenePropsController")
-        .Add<QvTrasnScenePropsController>("QvTrasnScenePropsController");
+        .Add<QvTrasnScenePropsController>("QvTrasnScenePropsController")
+        .RunOnLoad(LoadGroup::BeforeFirstScene, UIDGen::Prepare);
 }
 
 }  // namespace dollhouse

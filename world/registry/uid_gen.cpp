@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <mutex>
+#include <random>
 
 #include "engine/core/random.h"
 #include "engine/core/run_local.h"
@@ -14,6 +15,9 @@ namespace {
 struct Generator {
     std::mutex newLocker;
     std::uint32_t tick = 0;
+    /// Its own, as the engine's numbers have no lock and ids may be asked for from any thread. Seeded from them, so
+    /// a run with the same seed makes the same ids.
+    std::mt19937_64 random{Random::Bits()};
 };
 
 constinit RunLocal<Generator> generator;
@@ -55,17 +59,22 @@ std::uint32_t UIDGen::Stamp(std::int64_t ticks) {
            1'068'771'840u;
 }
 
+void UIDGen::Prepare() {
+    *generator;
+}
+
 UIDGen UIDGen::NewUid() {
-    const std::lock_guard lock(generator->newLocker);
+    Generator& state = *generator;
+    const std::lock_guard lock(state.newLocker);
     const std::uint64_t stamp = Stamp(DateTime::Now());
-    const std::uint32_t tick = ++generator->tick;
+    const std::uint32_t tick = ++state.tick;
 
     // Random bytes fill whatever the counter leaves of the low half.
     std::uint64_t raw = tick;
     for (int shift = 8; shift < 32; shift += 8) {
-        if (tick >> shift == 0) raw |= static_cast<std::uint64_t>(Random::Range(0, 256)) << shift;
+        if (tick >> shift == 0) raw |= state.random() % 256 << shift;
     }
-    raw |= (stamp & 0xFFF'FFFF) << 32 | firstChar[Random::Range(0, 6)] << 56;
+    raw |= (stamp & 0xFFF'FFFF) << 32 | firstChar[state.random() % 6] << 56;
     return {static_cast<std::int64_t>(0 - raw)};
 }
 

@@ -11,7 +11,11 @@ namespace dollhouse {
 
 /// The 64-bit id of one item, made of the time, a counter and random bytes. 0 is the empty id.
 struct UIDGen {
+    /// Safe from any thread.
     static UIDGen NewUid();
+    /// Draws the generator's seed from the run's random numbers, which only the main thread may use. The world does
+    /// this as the application starts; without it, the first id drawn does it.
+    static void Prepare();
     static constexpr UIDGen EmptyUid() { return {}; }
     /// The empty id for anything but exactly sixteen hexadecimal digits.
     static UIDGen LoadFromString(std::string_view text);

@@ -13,10 +13,10 @@ void RegisterAds(Registry& registry) {
     using Page = HiddenMenuAdsExtension;
     registry.Add<BannerPannelCollider>("BannerPannelCollider")
         .RunOnLoad(LoadGroup::AfterFirstScene, AdsManager::AwakeManager)
-        .Contribute(Row::BuildInfo("HiddenMenuAdsExtension.AddAdsInfo", Page::AddAdsInfo, 100))
-        .Contribute(Row::Utility("HiddenMenuAdsExtension.AddDebugModeToggle", Page::AddDebugModeToggle))
-        .Contribute(Row::GUIBlock("HiddenMenuAdsExtension.OnCreateMenu", Page::OnCreateMenu, -100))
-        .Contribute(Row::OnClosed("HiddenMenuAdsExtension.OnClosedMenu", Page::OnClosedMenu));
+        .Contribute(Row::BuildInfo<Page>("AddAdsInfo", Page::AddAdsInfo, 100))
+        .Contribute(Row::Utility<Page>("AddDebugModeToggle", Page::AddDebugModeToggle))
+        .Contribute(Row::GUIBlock<Page>("OnCreateMenu", Page::OnCreateMenu, -100))
+        .Contribute(Row::OnClosed<Page>("OnClosedMenu", Page::OnClosedMenu));
 }
 
 }  // namespace dollhouse

@@ -66,6 +66,8 @@ PlayingSound AudioStream::Play(const AudioHandler& handler, bool firstOnly) {
 }
 
 Routine AudioStream::WaitForEndAudio(Self self) {
+    // A paused clip keeps its place, but one started paused stands at its very beginning: the stream's own pause
+    // tells that it is not over either.
     do {
         co_await NextFrame();
         self->SetPitch(self->pitch_self);
@@ -88,11 +90,15 @@ Routine AudioStream::PlaySequence(Self self) {
             if (sequence.clips[i] && self->src) {
                 self->src->SetClip(sequence.clips[i]);
                 self->src->Play();
+                // The interval waits go on through a pause; the clip after one must not sound while the stream
+                // still counts as paused, where a second pause could no longer silence it.
                 if (self->paused) self->src->Pause();
             }
             co_await WaitForEndAudio(self);
         }
         if (sequence.repeats == 0 || sequence.repeats == 1) break;
+        // An endless sequence keeps its -1: counted down it would stop telling a handle that it loops, and would
+        // in the end overflow.
         if (sequence.repeats > 0) --sequence.repeats;
         co_await NextFrame();
     }

@@ -11,8 +11,8 @@ namespace dollhouse {
 void RegisterAudioService(Registry& registry) {
     registry.Add<AudioToggle>("AudioToggle")
         .Add<ButtonClickSound>("ButtonClickSound")
-        .Contribute(HiddenMenuExtensionAttribute::Utility("AudioControllerBase.AddMuteMusicToHiddenMenu",
-                                                          AudioControllerBase::AddMuteMusicToHiddenMenu))
+        .Contribute(HiddenMenuExtensionAttribute::Utility<AudioControllerBase>(
+            "AddMuteMusicToHiddenMenu", AudioControllerBase::AddMuteMusicToHiddenMenu))
         .Contribute(AudioCoreBridge::Hook{[](bool handle) {
             for (AudioStreamContainer* group : AudioControllerBase::GetGroups()) group->SetHandleTimeScale(handle);
         }});

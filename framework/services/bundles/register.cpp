@@ -15,8 +15,8 @@ void RegisterBundles(Registry& registry) {
         .Add<UpdateAssetBundlesButton>("UpdateAssetBundlesButton")
         .RunOnLoad(LoadGroup::AfterFirstScene, BundlesManager::StaticAwake)
         .RunOnLoad(LoadGroup::AfterFirstScene, LocalizationBundlesStorage::Init)
-        .Contribute(HiddenMenuExtensionAttribute::Utility("BundlesManager.AddReloadBundlesToHiddenMenu",
-                                                          BundlesManager::AddReloadBundlesToHiddenMenu));
+        .Contribute(HiddenMenuExtensionAttribute::Utility<BundlesManager>(
+            "AddReloadBundlesToHiddenMenu", BundlesManager::AddReloadBundlesToHiddenMenu));
 }
 
 }  // namespace dollhouse

@@ -10,11 +10,10 @@ namespace dollhouse {
 void RegisterNative(Registry& registry) {
     registry.Add<NotificationBuilder>("NotificationBuilder")
         .RunOnLoad(LoadGroup::BeforeFirstScene, InAppUpdate::Init)
-        .Contribute(HiddenMenuExtensionAttribute::Utility("NativeNotifications.AddTestButtonToHiddenMenu",
-                                                          NativeNotifications::AddTestButtonToHiddenMenu))
-        .Contribute(
-            HiddenMenuExtensionAttribute::BuildInfo("NativeNotifications.AddActiveNotificationInfoToHiddenMenu",
-                                                    NativeNotifications::AddActiveNotificationInfoToHiddenMenu));
+        .Contribute(HiddenMenuExtensionAttribute::Utility<NativeNotifications>(
+            "AddTestButtonToHiddenMenu", NativeNotifications::AddTestButtonToHiddenMenu))
+        .Contribute(HiddenMenuExtensionAttribute::BuildInfo<NativeNotifications>(
+            "AddActiveNotificationInfoToHiddenMenu", NativeNotifications::AddActiveNotificationInfoToHiddenMenu));
 }
 
 }  // namespace dollhouse

@@ -14,8 +14,8 @@ void RegisterRateMe(Registry& registry) {
         .Add<RateButtonScript>("RateButtonScript")
         .Add<CloseButton>("CloseButton")
         .Add<TextScript>("TextScript")
-        .Contribute(HiddenMenuExtensionAttribute::BuildInfo("RataMeBaseOffer.AddRateMeInfoToHiddenMenu",
-                                                            RataMeBaseOffer::AddRateMeInfoToHiddenMenu));
+        .Contribute(HiddenMenuExtensionAttribute::BuildInfo<RataMeBaseOffer>(
+            "AddRateMeInfoToHiddenMenu", RataMeBaseOffer::AddRateMeInfoToHiddenMenu));
 }
 
 }  // namespace dollhouse
