@@ -48,6 +48,36 @@ TEST_F(PropsTest, AFallingItemLandsInFrontOfACoverAndNothingLeavesTheRoom) {
     }
 }
 
+// The ground keeps in the floor's width not only the character but what it carries, further out at arm's length.
+TEST_F(PropsTest, ACharacterLetGoAtAnEndOfTheFloorKeepsAllItCarriesOnTheFloor) {
+    const auto adult = Summon("fox_adult", {0, -4});
+    const auto kid = Summon("fox_kid", {4, -4});
+    const auto apple = Spawn("fruit/apple", {8, -4});
+    const auto mug = Spawn("dishes/yellow_mug", {10, -4});
+    kid->LeftHandContainer()->ContainObject(apple);
+    game->Wait(1);
+    adult->LeftHandContainer()->ContainObject(kid);
+    adult->RightHandContainer()->ContainObject(mug);
+    game->Wait(1);
+    // Let go beyond each end, and inside it at less than an arm's length.
+    for (const float x : {-29.f, -26.5f, 25.f, 27.f}) {
+        SCOPED_TRACE(x);
+        Summon("fox_adult", {x, -3});
+        const auto ground = HolderOf(adult);
+        ASSERT_EQ(ground->Name(), "Ground");
+        const Rect place = ground->ContainerPlaceRect();
+        for (const Ref<QvPropsData>& thing : {adult.As<QvPropsData>(), kid.As<QvPropsData>(), apple, mug}) {
+            SCOPED_TRACE(thing->Name());
+            EXPECT_TRUE(thing->isInContainer);
+            for (const Vec3& corner : thing->GetWorldBoundPoints()) {
+                const float local = ground->GetTransform()->ToLocal(Vec2(corner)).x;
+                EXPECT_GE(local, place.Min().x - 0.01f);
+                EXPECT_LE(local, place.Max().x + 0.01f);
+            }
+        }
+    }
+}
+
 TEST_F(PropsTest, ACharacterIsTurnedSeatedAndPutToBed) {
     for (const char* name : {"fox_adult", "rabbit_kid", "mouse_adult"}) {
         SCOPED_TRACE(name);
