@@ -295,5 +295,25 @@ TEST_F(PropsTest, TheViewScrollsFlingsPinchesAndFollowsAnItemAtTheEdge) {
     EXPECT_NEAR(Driver::WorldToScreen(Vec2(At(pear))).x, 1270, 15);
 }
 
+// At an end of the floor the view, as it zooms in, moves along to keep within the floor; the item is not carried off
+// with it beyond the end, out of sight.
+TEST_F(PropsTest, AnItemHeldAtAnEndOfTheViewStaysUnderTheFingerAsTheViewZooms) {
+    const auto pear = Spawn("fruit/pear", {-22, -4});
+    const Vec2 finger{40, 400};
+    game->Down(Reach(pear->GetObject()));
+    game->Slide(finger, 0.3);
+    game->Wait(3);
+    ASSERT_NEAR(Camera::Main()->WorldBounds().x, -27, 0.01);
+    const float grip = Driver::WorldToScreen(Vec2(At(pear))).x - finger.x;
+    for (const float notches : {3.f, -3.f}) {
+        SCOPED_TRACE(notches);
+        Input::PushWheel({640, 100}, notches);
+        game->Wait(2);
+        const float zoom = 5 / Camera::Main()->OrthographicSize();
+        EXPECT_NEAR(Driver::WorldToScreen(Vec2(At(pear))).x - finger.x, grip * zoom, 10);
+    }
+    game->Up();
+}
+
 }  // namespace
 }  // namespace dollhouse
