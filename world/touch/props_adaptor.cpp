@@ -64,8 +64,8 @@ void OrlPropsAdaptor::Update() {
     if (!_ignoreEdgeDetector && _holder) camera->ScreenEdgePositionHandler(this, _holder->ScreenPosition());
 }
 
-// Not the camera's own step alone: at an end of the floor a zoom moves the camera too, and the finger's point would
-// then carry the object off beyond the end, out of sight.
+// The camera's own step serves while the view only scrolls. At an end of the floor, though, a zoom moves the camera as
+// well, and that step would carry the object off beyond the end and out of sight, away from the finger.
 Vec3 OrlPropsAdaptor::FollowView() {
     const Ref<Camera> camera = Camera::Main();
     if (!camera || camera->OrthographicSize() <= 0) return {0, 0, 0};
