@@ -51,6 +51,36 @@ TEST_F(PropsTest, AFallingItemLandsInFrontOfACoverAndNothingLeavesTheRoom) {
     }
 }
 
+// The ground keeps in the floor's width not only the character but what it carries, further out at arm's length.
+TEST_F(PropsTest, ACharacterLetGoAtAnEndOfTheFloorKeepsAllItCarriesOnTheFloor) {
+    const auto adult = Summon("fox_adult", {0, -4});
+    const auto kid = Summon("fox_kid", {4, -4});
+    const auto apple = Spawn("fruit/apple", {8, -4});
+    const auto mug = Spawn("dishes/yellow_mug", {10, -4});
+    kid->LeftHandContainer()->ContainObject(apple);
+    game->Wait(1);
+    adult->LeftHandContainer()->ContainObject(kid);
+    adult->RightHandContainer()->ContainObject(mug);
+    game->Wait(1);
+    // Let go beyond each end, and inside it at less than an arm's length.
+    for (const float x : {-29.f, -26.5f, 25.f, 27.f}) {
+        SCOPED_TRACE(x);
+        Summon("fox_adult", {x, -3});
+        const auto ground = HolderOf(adult);
+        ASSERT_EQ(ground->Name(), "Ground");
+        const Rect place = ground->ContainerPlaceRect();
+        for (const Ref<QvPropsData>& thing : {adult.As<QvPropsData>(), kid.As<QvPropsData>(), apple, mug}) {
+            SCOPED_TRACE(thing->Name());
+            EXPECT_TRUE(thing->isInContainer);
+            for (const Vec3& corner : thing->GetWorldBoundPoints()) {
+                const float local = ground->GetTransform()->ToLocal(Vec2(corner)).x;
+                EXPECT_GE(local, place.Min().x - 0.01f);
+                EXPECT_LE(local, place.Max().x + 0.01f);
+            }
+        }
+    }
+}
+
 TEST_F(PropsTest, ACharacterIsTurnedSeatedAndPutToBed) {
     for (const char* name : {"fox_adult", "rabbit_kid", "mouse_adult"}) {
         SCOPED_TRACE(name);
@@ -362,6 +392,26 @@ TEST_F(PropsTest, TheViewScrollsFlingsPinchesAndFollowsAnItemAtTheEdge) {
     game->Wait(5);
     EXPECT_NEAR(Camera::Main()->WorldBounds().Max().x, 27, 0.01);
     EXPECT_NEAR(Driver::WorldToScreen(Vec2(At(pear))).x, 1270, 15);
+}
+
+// At an end of the floor the view, as it zooms in, moves along to keep within the floor; the item is not carried off
+// with it beyond the end, out of sight.
+TEST_F(PropsTest, AnItemHeldAtAnEndOfTheViewStaysUnderTheFingerAsTheViewZooms) {
+    const auto pear = Spawn("fruit/pear", {-22, -4});
+    const Vec2 finger{40, 400};
+    game->Down(Reach(pear->GetObject()));
+    game->Slide(finger, 0.3);
+    game->Wait(3);
+    ASSERT_NEAR(Camera::Main()->WorldBounds().x, -27, 0.01);
+    const float grip = Driver::WorldToScreen(Vec2(At(pear))).x - finger.x;
+    for (const float notches : {3.f, -3.f}) {
+        SCOPED_TRACE(notches);
+        Input::PushWheel({640, 100}, notches);
+        game->Wait(2);
+        const float zoom = 5 / Camera::Main()->OrthographicSize();
+        EXPECT_NEAR(Driver::WorldToScreen(Vec2(At(pear))).x - finger.x, grip * zoom, 10);
+    }
+    game->Up();
 }
 
 }  // namespace

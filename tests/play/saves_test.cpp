@@ -20,6 +20,7 @@
 #include "world/props/catchables.h"
 #include "world/saves/records.h"
 #include "world/saves/scene_initializer.h"
+#include "world/touch/props_adaptor.h"
 
 namespace dollhouse {
 namespace {
@@ -338,6 +339,47 @@ TEST_F(SavesTest, ASaveDuringTheLoadIsSkipped) {
     Files::InterceptWrites({});
     game->Wait(2);
     ExpectSame(before, Take());
+}
+
+// The lift's things are made a couple of frames before the lift takes them back, and a finger may get there first.
+TEST_F(SavesTest, AThingTakenWhileItsFloorLoadsEndsInOnePlace) {
+    folder.Write("assets/scenes/AtTheLift.json", R"({"objects": [
+      {"template": "floor/floor", "with": {"scene": "TestFloor", "id": 900000, "travelling": ["Room/Lift"],
+                                           "view": [14, 0]}},
+      {"template": "test_room"}]})");
+    Launch("AtTheLift");
+    ASSERT_EQ(HolderOf(Spawn("fruit/lemon", {16.5f, -2}))->Name(), "Lift");
+    const auto hand = Summon("fox_adult", {11.5f, -4})->RightHandContainer();
+    const std::int64_t handId = hand->ContainerID();
+    Quit();
+
+    options.firstScene = "AtTheLift";
+    game.emplace(options);
+    const auto floor = FindComponent<QvSceneInitializer>();
+    ASSERT_TRUE(game->WaitUntil([] { return !ItemsNamed("lemon").empty(); }));
+    const auto lemon = ItemsNamed("lemon").at(0);
+    ASSERT_FALSE(floor->HasStarted());
+    ASSERT_FALSE(HolderOf(lemon)) << "not yet back in the lift";
+    const Vec2 at = Reach(lemon->GetObject());
+    game->Down(at);
+    game->Move(at - Vec2(0, 20));
+    ASSERT_TRUE(lemon->GetComponent<OrlPropsAdaptor>()->IsGrabbed());
+    ASSERT_TRUE(game->WaitUntil([&] { return floor->HasStarted(); }));
+
+    const auto fox = FindComponents<QvCharacterData>().at(0);
+    game->Slide(Driver::WorldToScreen(Vec2(fox->RightHandContainer()->GetTransform()->Position())), 0.5);
+    game->Wait(0.2);
+    game->Up();
+    game->Wait(2.2);
+    std::vector<std::string> holders;
+    for (const auto& container : FindComponents<QvPropsContainer>(Search::IncludeInactive)) {
+        if (container->ContainsProps(lemon->PropsID())) holders.push_back(container->Name());
+    }
+    EXPECT_THAT(holders, testing::ElementsAre(fox->RightHandContainer()->Name()));
+
+    Launch("AtTheLift");
+    ASSERT_EQ(ItemsNamed("lemon").size(), 1u);
+    EXPECT_EQ(HolderOf(ItemsNamed("lemon").at(0))->ContainerID(), handId);
 }
 
 TEST_F(SavesTest, AFailedWriteOrAKillAtAnyStepLeavesTheFilesAllOldOrAllNew) {

@@ -25,7 +25,10 @@ int main(int argc, char** argv) {
     parser.add_option("--seed", seed, "The same seed plays the same game");
     parser.add_option("--gestures", gestures, "How many taps, drags and flings to make");
     parser.add_option("--kills", kills, "Instead, kills the game this many times and checks each next start");
-    parser.add_option("--width", options.width, "Of the screen, which is 720 pixels high")
+    std::vector<int> widths;
+    parser
+        .add_option("--width", widths,
+                    "Of the screen, which is 720 pixels high; several take turns, a few hundred gestures each")
         ->check(CLI::Range(720, 2000));
     parser.add_option("--device", options.deviceFile, "A JSON file that overrides the device profile")
         ->check(CLI::ExistingFile);
@@ -45,7 +48,7 @@ int main(int argc, char** argv) {
     if (kills > 0) {
         faults = RunKills(options, seed, kills);
     } else {
-        Monkey monkey(options, seed);
+        Monkey monkey(options, seed, widths);
         monkey.Play(gestures);
         if (!shot.empty()) monkey.Shot(shot);
         fmt::print("{}\n", monkey.Summary());

@@ -18,6 +18,7 @@ constexpr unsigned HangTime = 120;
 constexpr int LandingTime = 4;
 constexpr int TransitionTime = 60;
 constexpr int TriesToLeave = 100;
+constexpr int GesturesPerWidth = 500;
 
 std::string AnyFloor(Dice& dice) {
     constexpr int First = static_cast<int>(Scenes::Basement);
@@ -32,7 +33,10 @@ bool IsOnFloor() {
 
 }  // namespace
 
-Monkey::Monkey(LaunchOptions options, std::uint64_t seed) : _options(std::move(options)), _seed(seed), _dice(seed) {
+Monkey::Monkey(LaunchOptions options, std::uint64_t seed, std::vector<int> widths)
+    : _options(std::move(options)), _seed(seed), _widths(std::move(widths)), _dice(seed) {
+    if (_widths.empty()) _widths.push_back(_options.width);
+    _options.width = _widths.front();
     _options.seed = seed;
     _game.emplace(_options);
 }
@@ -46,7 +50,7 @@ std::string Monkey::Summary() const {
 
 void Monkey::Fault(const std::string& what) {
     ++_faults;
-    fmt::print(stderr, "seed {}, gesture {}, {}: {}\n", _seed, _gestures, _scene, what);
+    fmt::print(stderr, "seed {}, gesture {}, {} pixels wide, {}: {}\n", _seed, _gestures, _options.width, _scene, what);
 }
 
 void Monkey::Collect() {
@@ -69,9 +73,17 @@ void Monkey::Step(int frames) {
 
 void Monkey::Play(int gestures) {
     for (const int last = _gestures + gestures; _gestures < last;) {
+        if (WidthAt(_gestures) != _options.width) {
+            _options.width = WidthAt(_gestures);
+            Restart();
+        }
         Gesture();
         Interrupt();
     }
+}
+
+int Monkey::WidthAt(int gesture) const {
+    return _widths[gesture / GesturesPerWidth % _widths.size()];
 }
 
 void Monkey::Gesture() {

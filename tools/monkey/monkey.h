@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "tools/driver/driver.h"
 #include "tools/monkey/hands.h"
@@ -14,7 +15,8 @@ namespace dollhouse {
 /// an empty data folder plays the same game. Every fault is printed as it is met.
 class Monkey {
 public:
-    Monkey(LaunchOptions options, std::uint64_t seed);
+    /// Given several widths, the screen takes each in turn, changing as the game is started again.
+    Monkey(LaunchOptions options, std::uint64_t seed, std::vector<int> widths = {});
 
     void Play(int gestures);
     /// Goes to one of the floors and lets it come to rest.
@@ -31,6 +33,8 @@ private:
     void Gesture();
     void Interrupt();
     void Restart();
+    /// The width of the screen at this gesture, whatever the length of the run.
+    int WidthAt(int gesture) const;
     void Rest();
     /// Fails unless the controls lead to another scene.
     void FindWayOut();
@@ -39,6 +43,7 @@ private:
 
     LaunchOptions _options;
     std::uint64_t _seed;
+    std::vector<int> _widths;
     Dice _dice;
     Hands _hands{_dice};
     Ledger _ledger;

@@ -19,6 +19,24 @@ bool QvPropsContainerNonIgnored::InternalContainObject(Ref<QvPropsData> item, Ve
     return QvPropsContainer::InternalContainObject(item, _isZeroPlane ? OnZeroPlane(place) : place);
 }
 
+bool QvPropsContainerFloor::InternalContainObject(Ref<QvPropsData> item, Vec3 place) {
+    // How far the item and everything held in it reach to either side of its pivot.
+    const float pivot = GetTransform()->ToLocal(item->WorldPivot()).x;
+    float left = 0;
+    float right = 0;
+    for (const Ref<QvPropsData>& part : item->GetComponentsInChildren<QvPropsData>()) {
+        if (part != item && !part->isInContainer) continue;
+        for (const Vec3& corner : part->GetWorldBoundPoints()) {
+            const float x = GetTransform()->ToLocal(Vec2(corner)).x - pivot;
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+    }
+    place.x = _placeRect.width < right - left ? _placeRect.Center().x - (left + right) / 2
+                                              : ShiftInside(Vec2(place), place.x + left, place.x + right).x;
+    return QvPropsContainerZeroPlane::InternalContainObject(item, place);
+}
+
 void QvPropsContainerCharDetector::Describe(Class<QvPropsContainerCharDetector>& type) {
     type.Field("NoCharactersEvent", &QvPropsContainerCharDetector::NoCharactersEvent)
         .Field("AddCharacterEvent", &QvPropsContainerCharDetector::AddCharacterEvent);

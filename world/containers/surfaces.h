@@ -26,10 +26,14 @@ protected:
     }
 };
 
-/// Refuses nothing.
+/// Refuses nothing, and keeps within its width all of what it takes: a character together with what it carries at
+/// arm's length, which would otherwise stand out beyond the end of the floor, where no finger reaches it.
 class QvPropsContainerFloor : public QvPropsContainerZeroPlane {
 public:
     bool CanContain(Ref<QvPropsData> item) override { return static_cast<bool>(item); }
+
+protected:
+    bool InternalContainObject(Ref<QvPropsData> item, Vec3 place) override;
 };
 
 /// A surface that characters can stand on too.

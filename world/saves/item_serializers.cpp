@@ -8,6 +8,7 @@
 #include "world/registry/scene_characters_controller.h"
 #include "world/registry/scene_props_controller.h"
 #include "world/registry/trans_scene_controller.h"
+#include "world/touch/props_adaptor.h"
 
 namespace dollhouse {
 namespace {
@@ -25,6 +26,11 @@ ContainerRecord RecordOf(const QvPropsContainer& container) {
         if (item) record.entries.push_back({item->PropsID(), item->GetTransform()->LocalPosition()});
     }
     return record;
+}
+
+bool IsInFingers(Ref<QvPropsData> thing) {
+    const auto adaptor = thing->GetComponent<OrlPropsAdaptor>();
+    return adaptor && adaptor->IsGrabbed();
 }
 
 std::vector<Ref<QvPropsTransSceneContainer>> NamedContainers(const QvTrasnScenePropsController& registry) {
@@ -104,7 +110,9 @@ void QvItemsSerializer::UnpackContainer(const ContainerRecord& record, std::vect
     container->Clear();
     for (const ContainerRecord::Entry& entry : record.entries) {
         const Ref<QvPropsData> item = FindItem(entry.id, *container);
-        if (!item || container->IsInside(item)) continue;
+        // A finger that took it while the floor was loading keeps it, and lets it go where it likes; taken back into
+        // the container too, it would end in two.
+        if (!item || container->IsInside(item) || IsInFingers(item)) continue;
         const auto stateful = item.As<IPropsState>();
         const int state = stateful ? stateful->PropsState() : 0;
         item->Grab(this, &UncheckedArgs);

@@ -1,6 +1,7 @@
 #include "world/touch/props_adaptor.h"
 
 #include "engine/assets/class.h"
+#include "engine/render/camera.h"
 #include "world/camera/camera_transformer.h"
 
 namespace dollhouse {
@@ -31,7 +32,9 @@ void OrlPropsAdaptor::StopListening() {
 
 void OrlPropsAdaptor::LongPressHandler(Ref<Gesture> gesture) {
     _holder = gesture;
-    if (!std::exchange(_isGrabbed, true)) OnGrab.Raise(this, &EmptyArgs);
+    if (std::exchange(_isGrabbed, true)) return;
+    _view.reset();
+    OnGrab.Raise(this, &EmptyArgs);
 }
 
 void OrlPropsAdaptor::TransformGestureHandler(Ref<TransformGestureBase> gesture) {
@@ -57,8 +60,20 @@ void OrlPropsAdaptor::Update() {
     if (!_isGrabbed) return;
     const auto camera = OrlOrthoCameraTransformer::MainCamera();
     if (!camera) return;
-    if (camera->DeltaPosition() != Vec3(0, 0, 0)) OnSetPositionOffset.Raise(this, camera->DeltaPosition());
+    if (const Vec3 step = FollowView(); step != Vec3(0, 0, 0)) OnSetPositionOffset.Raise(this, step);
     if (!_ignoreEdgeDetector && _holder) camera->ScreenEdgePositionHandler(this, _holder->ScreenPosition());
+}
+
+// The camera's own step serves while the view only scrolls. At an end of the floor, though, a zoom moves the camera as
+// well, and that step would carry the object off beyond the end and out of sight, away from the finger.
+Vec3 OrlPropsAdaptor::FollowView() {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera || camera->OrthographicSize() <= 0) return {0, 0, 0};
+    const View now{Vec2(camera->GetTransform()->Position()), camera->OrthographicSize()};
+    const View then = std::exchange(_view, now).value_or(now);
+    const Vec2 finger = _holder ? camera->ScreenToWorld(_holder->ScreenPosition()) : now.position;
+    const Vec2 before = then.position + (finger - now.position) * (then.size / now.size);
+    return {finger - before, 0};
 }
 
 void OrlPropsToucher::Describe(Class<OrlPropsToucher>& type) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/input/gestures.h"
 #include "world/touch/event_args.h"
 
@@ -38,11 +40,21 @@ private:
     void OnApplicationPause(bool paused) override;
     void Update() override;
     void StopListening();
+    /// How far the view has carried the world point under the finger since the last frame, by scrolling or zooming.
+    Vec3 FollowView();
+
+    /// Where the camera stood and how high a stretch of the world it showed.
+    struct View {
+        Vec2 position;
+        float size = 0;
+    };
 
     bool _ignoreEdgeDetector = false;
     bool _isGrabbed = false;
     /// The gesture whose finger holds the object.
     Ref<Gesture> _holder;
+    /// As it was at the last frame that the object was held.
+    std::optional<View> _view;
 };
 
 /// Reports taps and long presses.
