@@ -189,12 +189,18 @@ TEST_F(RoomsPlay, APanOnTheHobIsDrawnOverItsFlamesAndTheShutWardrobeHidesItsHats
     EXPECT_LT(kettle->GetTransform()->Depth(), Named<Transform>("Kitchen/Hob/LeftKnob/On/Flames")->Depth());
 
     Launch("SecondFloor");
-    const auto beanie = Spawn("caps/cap_beanie", {-9, -4.5f});
-    ASSERT_TRUE(Named<QvPropsContainer>("Bedroom/Wardrobe/Hats")->ContainObject(beanie));
-    game->Wait(1.5);
-    // The doors stop short of the cornice, which is drawn over whatever stands taller than the hat shelf's room.
-    EXPECT_LT(Named<Transform>("Bedroom/Wardrobe/Cornice")->Depth(), beanie->GetTransform()->Depth());
-    EXPECT_GT(beanie->GetWorldBoundPoints()[2].y, Named<Transform>("Bedroom/Wardrobe")->Position().y + 5.26f);
+    // The doors stop short of the cornice, which is drawn over whatever stands taller than the hat shelf's room, and
+    // the tallest hat stays below the wardrobe's top.
+    const float top = Named<Transform>("Bedroom/Wardrobe/Top")->Position().y;
+    for (const char* cap : {"caps/cap_beanie", "caps/cap_wizard"}) {
+        SCOPED_TRACE(cap);
+        const auto hat = Spawn(cap, {-9, -4.5f});
+        ASSERT_TRUE(Named<QvPropsContainer>("Bedroom/Wardrobe/Hats")->ContainObject(hat));
+        game->Wait(1.5);
+        EXPECT_LT(Named<Transform>("Bedroom/Wardrobe/Cornice")->Depth(), hat->GetTransform()->Depth());
+        EXPECT_GT(hat->GetWorldBoundPoints()[2].y, Named<Transform>("Bedroom/Wardrobe")->Position().y + 5.26f);
+        EXPECT_LT(hat->GetWorldBoundPoints()[2].y, top);
+    }
 }
 
 TEST_F(RoomsPlay, TheRollerDoorStopsAtTheTopAndStaysThere) {
