@@ -77,6 +77,23 @@ TEST_F(PropsTest, AThingLetGoOnAnotherItDoesNotCombineWithIsDrawnInFrontOfIt) {
         EXPECT_LT(depth(each.dropped), depth(each.under));
         EXPECT_GT(depth(each.dropped), depth(HolderOf(each.dropped)->PropsData()) - 0.01f) << "it stays on its place";
     }
+
+    // However many are put in one spot, the last is seen, and all stay behind the front of the bowl.
+    const auto bowl = Spawn("dishes/fruit_bowl", {-1, -4});
+    Carry(bowl, {-1, 3});
+    const float front = bowl->GetTransform()->Find("Front")->Depth();
+    Ref<QvPropsData> last;
+    for (const char* fruit : {"fruit/apple", "fruit/pear", "fruit/plum", "fruit/lemon", "fruit/peach", "fruit/kiwi"}) {
+        SCOPED_TRACE(fruit);
+        const auto put = Spawn(fruit, {-3, -4});
+        Carry(put, Vec2(bowl->GetWorldBoundCenter()) + Vec2(0, 0.2f));
+        ASSERT_EQ(HolderOf(put), bowl->GetComponent<QvPropsContainer>());
+        if (last) {
+            EXPECT_LT(depth(put), depth(last));
+        }
+        EXPECT_GT(depth(put), front);
+        last = put;
+    }
 }
 
 // The ground keeps in the floor's width not only the character but what it carries, further out at arm's length.

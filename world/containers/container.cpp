@@ -20,7 +20,8 @@ std::uint64_t Key(const Ref<QvPropsData>& item) {
 }
 
 /// How many items put down on one another each stand a step nearer than the one beneath; beyond that, they share
-/// the nearest step.
+/// the nearest step. All the steps together stay within one `containZOffset`, so that what is put in a bowl stays
+/// behind its front.
 constexpr int StackSteps = 16;
 
 /// How far a piece of furniture notices a dragged item beyond its place.
@@ -117,14 +118,15 @@ Vec3 QvPropsContainer::InFrontOfOthers(Ref<QvPropsData> item, Vec3 place) const 
     const float pivot = transform->ToLocal(item->WorldPivot()).x;
     const float left = place.x + transform->ToLocal(corners[0]).x - pivot;
     const float right = place.x + transform->ToLocal(corners[1]).x - pivot;
-    const float step = -containZOffset;
+    const float step = -containZOffset / StackSteps;
     const float depth = transform->ToWorld(place).z;
-    const float nearest = depth - step * StackSteps;
+    const float nearest = depth - step * (StackSteps - 1);
     float front = depth;
     for (const Ref<QvPropsData>& held : _containedProps) {
         if (!held || held == item) continue;
         const float heldDepth = held->GetTransform()->Depth();
-        // Only those in the same layer of the container: not a plate's own food, nor a bed's sleeper.
+        // Only those standing at the depth of this place: not a book at a step of its own, nor a thing further up the
+        // floor.
         if (heldDepth > depth + step / 2 || heldDepth < nearest - step / 2) continue;
         const QvPropsData::Corners heldCorners = held->GetWorldBoundPoints();
         const float heldLeft = transform->ToLocal(heldCorners[0]).x;
