@@ -51,6 +51,51 @@ TEST_F(PropsTest, AFallingItemLandsInFrontOfACoverAndNothingLeavesTheRoom) {
     }
 }
 
+// Foods that make nothing together lie where they were let go, and the one put down last is the one seen.
+TEST_F(PropsTest, AThingLetGoOnAnotherItDoesNotCombineWithIsDrawnInFrontOfIt) {
+    // Made first, so that among equals they would be drawn first, behind.
+    const auto orange = Spawn("fruit/orange", {-2, -4});
+    const auto butter = Spawn("dairy/butter", {-4, -4});
+    const auto plate = Spawn("dishes/blue_plate", {0, -4});
+    const auto pancakes = Spawn("meals/pancakes", {4, -4});
+    const auto bun = Spawn("bakery/bun", {6, -4});
+    Carry(plate, {1, 3});
+    Carry(pancakes, Vec2(plate->GetWorldBoundCenter()) + Vec2(0, 0.3f));
+    Carry(bun, {3.2f, 3});
+    ASSERT_EQ(HolderName(pancakes), "blue_plate");
+    ASSERT_EQ(HolderName(bun), "Table");
+
+    const auto depth = [](Ref<QvPropsData> thing) { return thing->GetTransform()->Depth(); };
+    const struct {
+        Ref<QvPropsData> dropped, under;
+    } cases[] = {{orange, pancakes}, {butter, bun}, {pancakes, orange}, {butter, pancakes}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.dropped->Name() + " on " + each.under->Name());
+        Carry(each.dropped, Vec2(each.under->GetWorldBoundCenter()) + Vec2(0, 0.1f));
+        ASSERT_TRUE(each.dropped && each.under) << "they made something";
+        EXPECT_EQ(HolderOf(each.dropped), HolderOf(each.under));
+        EXPECT_LT(depth(each.dropped), depth(each.under));
+        EXPECT_GT(depth(each.dropped), depth(HolderOf(each.dropped)->PropsData()) - 0.01f) << "it stays on its place";
+    }
+
+    // However many are put in one spot, the last is seen, and all stay behind the front of the bowl.
+    const auto bowl = Spawn("dishes/fruit_bowl", {-1, -4});
+    Carry(bowl, {-1, 3});
+    const float front = bowl->GetTransform()->Find("Front")->Depth();
+    Ref<QvPropsData> last;
+    for (const char* fruit : {"fruit/apple", "fruit/pear", "fruit/plum", "fruit/lemon", "fruit/peach", "fruit/kiwi"}) {
+        SCOPED_TRACE(fruit);
+        const auto put = Spawn(fruit, {-3, -4});
+        Carry(put, Vec2(bowl->GetWorldBoundCenter()) + Vec2(0, 0.2f));
+        ASSERT_EQ(HolderOf(put), bowl->GetComponent<QvPropsContainer>());
+        if (last) {
+            EXPECT_LT(depth(put), depth(last));
+        }
+        EXPECT_GT(depth(put), front);
+        last = put;
+    }
+}
+
 // The ground keeps in the floor's width not only the character but what it carries, further out at arm's length.
 TEST_F(PropsTest, ACharacterLetGoAtAnEndOfTheFloorKeepsAllItCarriesOnTheFloor) {
     const auto adult = Summon("fox_adult", {0, -4});

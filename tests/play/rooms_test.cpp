@@ -5,6 +5,7 @@
 #include "game/rooms/doors.h"
 #include "tests/play/play_test.h"
 #include "tests/support/test_app.h"
+#include "world/containers/container.h"
 #include "world/fixtures/world_switches.h"
 
 namespace dollhouse {
@@ -147,6 +148,59 @@ TEST_F(RoomsPlay, TheHobBoilsTheKettle) {
     EXPECT_FALSE(steams());
     Tap("Kitchen/Hob/LeftKnob");
     EXPECT_TRUE(game->WaitUntil(steams, 15));
+}
+
+// Nearer is drawn later: a sleeper's face is not hidden by a toy left on the bed, the blanket is drawn over the body,
+// and what is left on an empty bed shows over the folded blanket.
+TEST_F(RoomsPlay, ASleeperIsDrawnOverToysOnTheBedAndUnderTheBlanket) {
+    Launch("SecondFloor");
+    const struct {
+        const char *bed, *cover, *sleeper;
+    } cases[] = {
+        {"Bedroom/Bed/Left", "Bedroom/Bed/Quilt", "fox_adult"},
+        {"Bedroom/Bed/Right", "Bedroom/Bed/Quilt", "cat_kid"},
+        {"ChildrensRoom/Bunks/Lower", "ChildrensRoom/Bunks/LowerCover", "mouse_kid"},
+        {"ChildrensRoom/Bunks/Upper", "ChildrensRoom/Bunks/UpperCover", "bear_adult"},
+        {"ChildrensRoom/LittleBed/Mattress", "ChildrensRoom/LittleBed/Quilt", "dog_kid"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.bed);
+        const auto bed = Named<QvPropsContainer>(each.bed);
+        const auto teddy = Spawn("toys/teddy_bear", {-2, -4.5f});
+        ASSERT_TRUE(Named<QvPropsContainer>(each.cover)->ContainObject(teddy));
+        game->Wait(1);
+        const float down = Named<Transform>(std::string(each.bed) + "/Down")->Depth();
+        EXPECT_GT(down, teddy->GetTransform()->Depth());
+
+        const auto sleeper = Summon(each.sleeper, {-2, -4.5f});
+        ASSERT_TRUE(bed->ContainObject(sleeper));
+        game->Wait(1.5);
+        const float up = Named<Transform>(std::string(each.bed) + "/Up")->Depth();
+        EXPECT_LT(sleeper->GetTransform()->Depth(), teddy->GetTransform()->Depth());
+        EXPECT_LT(up, sleeper->GetTransform()->Depth());
+    }
+}
+
+TEST_F(RoomsPlay, APanOnTheHobIsDrawnOverItsFlamesAndTheShutWardrobeHidesItsHats) {
+    Launch("FirstFloor");
+    const auto kettle = ItemsNamed("red_kettle").at(0);
+    ASSERT_EQ(HolderOf(kettle)->Name(), "LeftRing");
+    Tap("Kitchen/Hob/LeftKnob");
+    EXPECT_LT(kettle->GetTransform()->Depth(), Named<Transform>("Kitchen/Hob/LeftKnob/On/Flames")->Depth());
+
+    Launch("SecondFloor");
+    // The doors stop short of the cornice, which is drawn over whatever stands taller than the hat shelf's room, and
+    // the tallest hat stays below the wardrobe's top.
+    const float top = Named<Transform>("Bedroom/Wardrobe/Top")->Position().y;
+    for (const char* cap : {"caps/cap_beanie", "caps/cap_wizard"}) {
+        SCOPED_TRACE(cap);
+        const auto hat = Spawn(cap, {-9, -4.5f});
+        ASSERT_TRUE(Named<QvPropsContainer>("Bedroom/Wardrobe/Hats")->ContainObject(hat));
+        game->Wait(1.5);
+        EXPECT_LT(Named<Transform>("Bedroom/Wardrobe/Cornice")->Depth(), hat->GetTransform()->Depth());
+        EXPECT_GT(hat->GetWorldBoundPoints()[2].y, Named<Transform>("Bedroom/Wardrobe")->Position().y + 5.26f);
+        EXPECT_LT(hat->GetWorldBoundPoints()[2].y, top);
+    }
 }
 
 TEST_F(RoomsPlay, TheRollerDoorStopsAtTheTopAndStaysThere) {

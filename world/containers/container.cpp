@@ -19,6 +19,11 @@ std::uint64_t Key(const Ref<QvPropsData>& item) {
     return std::uint64_t{item.Id().index} << 32 | item.Id().generation;
 }
 
+/// How many items put down on one another each stand a step nearer than the one beneath; beyond that, they share
+/// the nearest step. All the steps together stay within one `containZOffset`, so that what is put in a bowl stays
+/// behind its front.
+constexpr int StackSteps = 16;
+
 /// How far a piece of furniture notices a dragged item beyond its place.
 constexpr float AreaBelow = 0.25f;
 constexpr float AreaAbove = 0.5f;
@@ -105,6 +110,33 @@ Vec3 QvPropsContainer::OnZeroPlane(Vec3 place) const {
     return {Vec2(place), GetTransform()->ToWorld(place).y - GetTransform()->Depth()};
 }
 
+Vec3 QvPropsContainer::InFrontOfOthers(Ref<QvPropsData> item, Vec3 place) const {
+    // A long list, such as a floor's ground, is not looked through for each item put down.
+    if (_containedProps.size() >= LongList) return place;
+    const Ref<Transform> transform = GetTransform();
+    const QvPropsData::Corners corners = item->GetWorldBoundPoints();
+    const float pivot = transform->ToLocal(item->WorldPivot()).x;
+    const float left = place.x + transform->ToLocal(corners[0]).x - pivot;
+    const float right = place.x + transform->ToLocal(corners[1]).x - pivot;
+    const float step = -containZOffset / StackSteps;
+    const float depth = transform->ToWorld(place).z;
+    const float nearest = depth - step * (StackSteps - 1);
+    float front = depth;
+    for (const Ref<QvPropsData>& held : _containedProps) {
+        if (!held || held == item) continue;
+        const float heldDepth = held->GetTransform()->Depth();
+        // Only those standing at the depth of this place: not a book at a step of its own, nor a thing further up the
+        // floor.
+        if (heldDepth > depth + step / 2 || heldDepth < nearest - step / 2) continue;
+        const QvPropsData::Corners heldCorners = held->GetWorldBoundPoints();
+        const float heldLeft = transform->ToLocal(heldCorners[0]).x;
+        const float heldRight = transform->ToLocal(heldCorners[1]).x;
+        if (heldRight <= left || heldLeft >= right) continue;
+        front = std::min(front, heldDepth - step);
+    }
+    return {Vec2(place), place.z + std::max(front, nearest) - depth};
+}
+
 Vec3 QvPropsContainer::GetContainPoint(Ref<QvPropsData> item) {
     return item ? GetTransform()->ToWorld(PlacePointAtPivot(item)) : GetTransform()->Position();
 }
@@ -132,6 +164,7 @@ Vec3 QvPropsContainer::Attach(Ref<QvPropsData> item, Ref<Transform> parent, Vec2
 
 bool QvPropsContainer::InternalContainObject(Ref<QvPropsData> item, Vec3 place) {
     item->isInContainer = true;
+    place = InFrontOfOthers(item, place);
     MoveToPlacePoint(item->GetTransform(), Attach(item, GetTransform(), item->WorldPivot(), place, Anchoring::Plain));
     item->GetTransform()->SetLocalScale(1);
     return InternalContainObjectNotMove(item);

@@ -86,6 +86,9 @@ protected:
     Vec2 ShiftInside(Vec2 local, float left, float right) const;
     /// The same local point, at the depth that makes lower things nearer.
     Vec3 OnZeroPlane(Vec3 place) const;
+    /// The same local point, brought a step nearer than the held items that the item would overlap there, so that
+    /// the one put down last is seen on top of the others.
+    Vec3 InFrontOfOthers(Ref<QvPropsData> item, Vec3 place) const;
 
     /// Makes the item an upright child of `parent` at the depth of `place`, and answers the local position at which
     /// `anchor`, a world point of the item, lies on `place`.
