@@ -80,6 +80,60 @@ TEST_F(FloorExits, ShoppingComesDownInTheLiftAndHomeInTheTrolley) {
     EXPECT_EQ(ItemsNamed("lava_lamp").size(), 1u);
 }
 
+// Wherever a rider is let go over what shows of the inside (the ground before the open lift's door, behind the
+// trolley's basket, the mat, the doorway or the basket itself), it gets in and travels.
+TEST_F(FloorExits, ACharacterLetGoWhereverTheInsideShowsTravelsWithTheLiftOrTheTrolley) {
+    struct Ride {
+        std::string from, container, rider;
+        std::vector<Vec2> feet;  // where the rider's feet are let go, from the foot of the lift or the trolley
+        std::function<void()> travel;
+        std::string to;  // the floor it travels to
+    };
+    const std::vector<Vec2> doorway = {{-1.3f, -1.2f}, {0, -1.2f},    {1.3f, -1.2f}, {-1.3f, -0.7f}, {1.3f, -0.2f},
+                                       {0, 0.2f},      {-1.3f, 1.5f}, {0, 2.5f},     {1.3f, 1.5f}};
+    const std::vector<Ride> rides = {
+        {"FirstFloor", "Hall/Lift/Cabin", "fox_adult", doorway, [&] { TakeLift("up", "SecondFloor"); }, "SecondFloor"},
+        {"Hypermarket_Floor_01", "Greengrocer/Lift/Cabin", "dog_adult", doorway,
+         [&] { TakeLift("up", "Hypermarket_Floor_02"); }, "Hypermarket_Floor_02"},
+        {"Hypermarket_Floor_01",
+         "Checkout/Trolley/Basket",
+         "fox_kid",
+         {{-0.7f, 0.1f}, {0, 0.1f}, {0.7f, 0.1f}, {-0.7f, 0.6f}, {0.7f, 1}, {0, 2}},
+         [&] { TakeArrow("FirstFloor"); },
+         "FirstFloor"}};
+    for (const Ride& ride : rides) {
+        SCOPED_TRACE(ride.container);
+        Launch(ride.from);
+        const auto foot = [&] { return Vec2(SceneObject::Find(ride.container)->GetTransform()->Parent()->Position()); };
+        const auto rider = Summon(ride.rider, foot() + Vec2(6, -1.2f));
+        const Vec2 feetToMiddle = Vec2(rider->GetWorldBoundCenter()) - Vec2(rider->GetTransform()->Position());
+        const auto container = SceneObject::Find(ride.container)->GetComponent<QvPropsContainer>();
+        for (const Vec2& feet : ride.feet) {
+            Carry(rider, foot() + feet + feetToMiddle);
+            const auto holder = HolderOf(rider);
+            ASSERT_TRUE(holder == container) << "let go with its feet at " << feet.x << ", " << feet.y
+                                             << ", it went to " << (holder ? holder->GetObject()->Path() : "nothing");
+        }
+        const std::int64_t id = rider->PropsID();
+        const std::int64_t travelling = container->ContainerID();
+        ride.travel();
+        const auto holder = HolderOf(QvSceneCharactersPropsController::Instance()->CreateOrGetCharacter(id));
+        ASSERT_TRUE(holder) << ride.to;
+        EXPECT_EQ(holder->ContainerID(), travelling) << ride.to;
+    }
+}
+
+// Before the trolley, a child stands in front of it and stays on the ground, drawn over the whole trolley.
+TEST_F(FloorExits, ACharacterLetGoBeforeTheTrolleyStandsInFrontOfIt) {
+    Launch("Hypermarket_Floor_01");
+    const auto trolley = SceneObject::Find("Checkout/Trolley");
+    const auto kid = Summon("fox_kid", {15, -4.5f});
+    const Vec2 feetToMiddle = Vec2(kid->GetWorldBoundCenter()) - Vec2(kid->GetTransform()->Position());
+    Carry(kid, Vec2(trolley->GetTransform()->Position()) + Vec2(0, -0.6f) + feetToMiddle);
+    ASSERT_EQ(HolderOf(kid)->Name(), "Ground");
+    EXPECT_LT(kid->GetTransform()->Depth(), trolley->GetTransform()->Find("Front")->Depth());
+}
+
 TEST_F(FloorExits, APauseEndsByItsButtonByAnyTapAndByTheBackKey) {
     Launch("FirstFloor");
     const auto pause = [&] {
