@@ -71,11 +71,20 @@ WiredCall ReadCall(const std::vector<std::type_index>& arguments, const DataNode
     data.Fail("unknown operation \"" + text + "\"");
 }
 
+auto Key(ObjectId id) {
+    return std::pair(id.index, id.generation);
+}
+
 }  // namespace
 
 ObjectId Remap::operator()(ObjectId id) const {
-    const auto found = _copies.find(id);
-    return found == _copies.end() ? id : found->second;
+    const auto byOriginal = [](const std::pair<ObjectId, ObjectId>& pair) { return Key(pair.first); };
+    if (!_sorted) {
+        std::ranges::stable_sort(_copies, {}, byOriginal);
+        _sorted = true;
+    }
+    const auto found = std::ranges::lower_bound(_copies, Key(id), {}, byOriginal);
+    return found != _copies.end() && found->first == id ? found->second : id;
 }
 
 const FieldInfo* ClassMembers::FindField(std::string_view name) const {

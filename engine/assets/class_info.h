@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/data.h"
@@ -14,14 +14,20 @@
 namespace dollhouse {
 
 /// From the objects and components of an original to those of its copy.
+/// A copy adds all of its pairs before it asks for any, so they are kept in one list, sorted at the first question:
+/// copying an item then takes one block of memory for them rather than one for each object and component.
 class Remap {
 public:
-    void Add(ObjectId original, ObjectId copy) { _copies.emplace(original, copy); }
+    void Add(ObjectId original, ObjectId copy) {
+        _copies.emplace_back(original, copy);
+        _sorted = false;
+    }
     /// What lies outside the original maps to itself.
     ObjectId operator()(ObjectId id) const;
 
 private:
-    std::unordered_map<ObjectId, ObjectId> _copies;
+    mutable std::vector<std::pair<ObjectId, ObjectId>> _copies;
+    mutable bool _sorted = true;
 };
 
 /// A field that data can set. `self` points at the class that declared it.
