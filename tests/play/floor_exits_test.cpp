@@ -3,6 +3,7 @@
 #include "tests/play/play_test.h"
 #include "world/registry/scene_characters_controller.h"
 #include "world/registry/scene_props_controller.h"
+#include "world/saves/records.h"
 
 namespace dollhouse {
 namespace {
@@ -132,6 +133,28 @@ TEST_F(FloorExits, ACharacterLetGoBeforeTheTrolleyStandsInFrontOfIt) {
     Carry(kid, Vec2(trolley->GetTransform()->Position()) + Vec2(0, -0.6f) + feetToMiddle);
     ASSERT_EQ(HolderOf(kid)->Name(), "Ground");
     EXPECT_LT(kid->GetTransform()->Depth(), trolley->GetTransform()->Find("Front")->Depth());
+}
+
+// The trolley's file can be older than the characters' own: written when a character sat in it, and not since. The
+// one who has climbed into the lift of the same floor comes back in the lift.
+TEST_F(FloorExits, ACharacterWhoLeftTheTrolleyForTheLiftComesBackInTheLift) {
+    Launch("Hypermarket_Floor_01");
+    const auto cabin = SceneObject::Find("Greengrocer/Lift/Cabin");
+    const Vec2 foot(cabin->GetTransform()->Parent()->Position());
+    const auto kid = Summon("fox_kid", foot + Vec2(6, -1.2f));
+    const Vec2 feetToMiddle = Vec2(kid->GetWorldBoundCenter()) - Vec2(kid->GetTransform()->Position());
+    Carry(kid, foot + Vec2(0, 0.2f) + feetToMiddle);
+    ASSERT_EQ(HolderOf(kid), cabin->GetComponent<QvPropsContainer>());
+    const std::int64_t id = kid->PropsID();
+    Quit();
+
+    ItemsFile trolley;
+    trolley.containers.push_back(ContainerRecord{3, {{id, Vec3(0, 0.1f, 0)}}});
+    folder.Write("data/files/Trolley.qv0", trolley.Encode());
+    Launch("Hypermarket_Floor_01");
+    const auto rider = QvSceneCharactersPropsController::Instance()->CreateOrGetCharacter(id);
+    ASSERT_TRUE(HolderOf(rider));
+    EXPECT_EQ(HolderOf(rider)->GetObject()->Path(), "Greengrocer/Lift/Cabin");
 }
 
 TEST_F(FloorExits, APauseEndsByItsButtonByAnyTapAndByTheBackKey) {

@@ -4,6 +4,7 @@
 
 #include "engine/assets/class.h"
 #include "world/characters/character_data.h"
+#include "world/containers/trans_scene.h"
 #include "world/registry/qv_scene.h"
 #include "world/registry/scene_characters_controller.h"
 #include "world/registry/scene_props_controller.h"
@@ -95,7 +96,7 @@ void QvItemsSerializer::UnpackItem(const ItemRecord& record) {
 Ref<QvPropsData> QvItemsSerializer::FindItem(std::int64_t id, const QvPropsContainer& container) {
     if (const Ref<QvPropsData> item = _sceneController->GetProps(id)) return item;
     const Ref<QvCharacterData> character = _charSceneController->CreateOrGetCharacter(id);
-    if (character && Admits(*character)) return character;
+    if (character && Admits(*character, container)) return character;
     NoPropsReport(fmt::format("{} {} {}: {}", id, character ? "char" : "props in container", container.Name(),
                               container.ContainerID()));
     return {};
@@ -128,7 +129,7 @@ void QvItemsSerializer::UnpackContainer(const ContainerRecord& record, std::vect
 void QvItemsSerializer::ReportMissingContainer(std::int64_t id) const {
     Log::Info(fmt::format("Container is null {}", id));
 }
-bool QvItemsSerializer::Admits(const QvCharacterData&) const {
+bool QvItemsSerializer::Admits(const QvCharacterData&, const QvPropsContainer&) const {
     return true;
 }
 
@@ -136,7 +137,7 @@ std::string QvScenePropsSerializer_v002::FileName() const {
     return QvScene::Instance()->SceneName() + Extention;
 }
 
-bool QvScenePropsSerializer_v002::Admits(const QvCharacterData& character) const {
+bool QvScenePropsSerializer_v002::Admits(const QvCharacterData& character, const QvPropsContainer&) const {
     return character.StandOnSceneName() == QvScene::Instance()->SceneName();
 }
 
@@ -198,11 +199,14 @@ Routine QvScenePropsCharacterSerializer::Restore() {
     OnSceneLoadCompleteTrigger();
 }
 
-// A character who has since been fetched from the panel on another floor is no longer in the lift.
-bool QvTransScenePropsSerializer::Admits(const QvCharacterData& character) const {
-    return std::ranges::any_of(NamedContainers(*_transSceneController), [&](const auto& container) {
-        return container->ContainerName() == character.StandOnSceneName();
-    });
+// A character who has since been fetched from the panel on another floor is no longer in the lift. Nor is one who
+// has since climbed from the trolley into the lift of the same floor: the file of the one it left may be older than
+// the characters' own, so a lift or a trolley takes only whoever stands in it by name.
+bool QvTransScenePropsSerializer::Admits(const QvCharacterData& character, const QvPropsContainer& container) const {
+    if (const auto* named = dynamic_cast<const QvPropsTransSceneContainer*>(&container))
+        return named->ContainerName() == character.StandOnSceneName();
+    return std::ranges::any_of(NamedContainers(*_transSceneController),
+                               [&](const auto& each) { return each->ContainerName() == character.StandOnSceneName(); });
 }
 
 void QvTransScenePropsSerializer::Serialize() {

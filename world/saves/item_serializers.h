@@ -31,8 +31,8 @@ protected:
     Routine Unpack(ItemsFile file);
 
     virtual void ReportMissingContainer(std::int64_t id) const;
-    /// Whether a character that the file puts in a container is really there.
-    virtual bool Admits(const QvCharacterData& character) const;
+    /// Whether a character that the file puts in the container is really there.
+    virtual bool Admits(const QvCharacterData& character, const QvPropsContainer& container) const;
 
     Ref<QvScenePropsController> _sceneController;
     Ref<QvSceneCharactersPropsController> _charSceneController;
@@ -58,7 +58,7 @@ public:
     void Deserialize() override;
 
 private:
-    bool Admits(const QvCharacterData& character) const override;
+    bool Admits(const QvCharacterData& character, const QvPropsContainer& container) const override;
     Routine Restore();
 };
 
@@ -83,7 +83,7 @@ public:
     void DeleteSaveFile() override;
 
 private:
-    bool Admits(const QvCharacterData& character) const override;
+    bool Admits(const QvCharacterData& character, const QvPropsContainer& container) const override;
     Routine Restore();
 };
 
