@@ -109,8 +109,21 @@ struct SceneLoading : testing::Test {
         return std::make_shared<LoadableObject::LoadableEnumerator>(Work(&done, name, seconds), name);
     }
 
+    struct Seen {
+        double at;
+        float progress;
+    };
+    /// Each value that the loading bar is given from now on, with the real time it came at.
+    std::vector<Seen>& WatchTheBar() {
+        Loader::OnLoadProgressChange().Add([this](float value) { _seen.push_back({Time::RealNow(), value}); });
+        return _seen;
+    }
+
     std::string done;
     TestApp app{RegisterFramework, TestApp::Later()};
+
+private:
+    std::vector<Seen> _seen;
 };
 
 TEST_F(SceneLoading, RunsOneTransitionAtATimeAndHoldsUntilAllowed) {
@@ -142,12 +155,7 @@ TEST_F(SceneLoading, AMissingOrUnreadableTargetGivesWayToTheFirstScene) {
 }
 
 TEST_F(SceneLoading, UnderALeastLoadingTimeTheBarWaitsThenShowsTheLoadAndNeverStepsBack) {
-    struct Seen {
-        double at;
-        float progress;
-    };
-    std::vector<Seen> seen;
-    Loader::OnLoadProgressChange().Add([&](float value) { seen.push_back({Time::RealNow(), value}); });
+    std::vector<Seen>& seen = WatchTheBar();
     // The scene is read within the least time, and then held before it takes the stage: a read scene is 0.9 of its
     // load, which each kind shows in its own share of the bar.
     const struct {
@@ -182,12 +190,7 @@ TEST_F(SceneLoading, UnderALeastLoadingTimeTheBarWaitsThenShowsTheLoadAndNeverSt
 }
 
 TEST_F(SceneLoading, WorkOutlastingTheLeastTimeIsFollowedAtOnceByTheWholeShareOfTheLoad) {
-    struct Seen {
-        double at;
-        float progress;
-    };
-    std::vector<Seen> seen;
-    Loader::OnLoadProgressChange().Add([&](float value) { seen.push_back({Time::RealNow(), value}); });
+    std::vector<Seen>& seen = WatchTheBar();
     // The load begins after the least time is over, so the bar shows it from its very start: not yet read, read,
     // and on the stage.
     const struct {
