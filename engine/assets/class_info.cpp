@@ -16,14 +16,22 @@ struct WiredCall {
 
 namespace {
 
+/// The call and its handler's function, in one block.
+struct WiredFunction final : HandlerBase::Function {
+    explicit WiredFunction(WiredCall call) : call(std::move(call)) {}
+
+    void operator()(HandlerBase::Arguments arguments) const override {
+        const auto& constants = call.constants;
+        call.operation->invoke(*call.target.Resolve(), constants.storage ? constants.addresses.data() : arguments);
+    }
+
+    WiredCall call;
+};
+
 void Wire(EventBase& event, WiredCall call) {
-    const auto shared = std::make_shared<const WiredCall>(std::move(call));
-    const auto invoke = [shared](HandlerBase::Arguments arguments) {
-        const auto& constants = shared->constants;
-        shared->operation->invoke(*shared->target.Resolve(),
-                                  constants.storage ? constants.addresses.data() : arguments);
-    };
-    event.AddWired(HandlerBase(shared->target, invoke), shared);
+    const auto function = std::make_shared<const WiredFunction>(std::move(call));
+    event.AddWired(HandlerBase(function->call.target, function),
+                   std::shared_ptr<const WiredCall>(function, &function->call));
 }
 
 /// Of the overloads, the one that takes the written arguments, or else the most of the event's own.
@@ -113,11 +121,11 @@ void ReadWiredCalls(EventBase& event, const std::vector<std::type_index>& argume
 }
 
 void CopyWiredCalls(const EventBase& original, EventBase& event, const Remap& remap) {
-    for (const auto& call : original.WiredCalls()) {
-        WiredCall copy{remap(call->target), call->operation};
-        if (call->constants.storage) copy.constants = call->operation->copyConstants(call->constants, remap);
+    original.VisitWired([&](const WiredCall& call) {
+        WiredCall copy{remap(call.target), call.operation};
+        if (call.constants.storage) copy.constants = call.operation->copyConstants(call.constants, remap);
         Wire(event, std::move(copy));
-    }
+    });
 }
 
 }  // namespace dollhouse

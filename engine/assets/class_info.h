@@ -18,6 +18,7 @@ namespace dollhouse {
 /// copying an item then takes one block of memory for them rather than one for each object and component.
 class Remap {
 public:
+    void Reserve(std::size_t count) { _copies.reserve(count); }
     void Add(ObjectId original, ObjectId copy) {
         _copies.emplace_back(original, copy);
         _sorted = false;

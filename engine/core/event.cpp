@@ -6,9 +6,8 @@
 
 namespace dollhouse {
 
-HandlerBase::HandlerBase(ObjectId owner, Function function) : _owner(owner) {
-    if (function) _function = std::make_shared<const Function>(std::move(function));
-}
+HandlerBase::HandlerBase(ObjectId owner, std::shared_ptr<const Function> function)
+    : _function(std::move(function)), _owner(owner) {}
 
 bool HandlerBase::operator==(const HandlerBase& other) const {
     if (_function == other._function) return true;
@@ -76,13 +75,13 @@ bool EventBase::HasHandlers() const {
            std::ranges::any_of(_list->entries, [](const List::Entry& entry) { return entry.handler.IsAlive(); });
 }
 
-std::vector<std::shared_ptr<const WiredCall>> EventBase::WiredCalls() const {
-    std::vector<std::shared_ptr<const WiredCall>> calls;
-    if (!_list) return calls;
-    for (const List::Entry& entry : _list->entries) {
-        if (entry.wired) calls.push_back(entry.wired);
+void EventBase::VisitWired(const std::function<void(const WiredCall&)>& visit) const {
+    const auto list = _list;
+    if (!list) return;
+    // The visit may add to the list, which then moves; the calls added are not visited.
+    for (std::size_t i = 0, count = list->entries.size(); i < count; ++i) {
+        if (const auto wired = list->entries[i].wired) visit(*wired);
     }
-    return calls;
 }
 
 void EventBase::Dispatch(HandlerBase::Arguments arguments) const {

@@ -21,10 +21,24 @@ class HandlerBase {
 public:
     /// The addresses of a call's arguments.
     using Arguments = const void* const*;
-    using Function = std::function<void(Arguments)>;
+    /// What a handler calls. Made by Wrap, it shares one block of memory with the callable it holds.
+    struct Function {
+        virtual ~Function() = default;
+        virtual void operator()(Arguments arguments) const = 0;
+    };
 
     HandlerBase() = default;
-    HandlerBase(ObjectId owner, Function function);
+    HandlerBase(ObjectId owner, std::shared_ptr<const Function> function);
+
+    template <class F>
+    static std::shared_ptr<const Function> Wrap(F callable) {
+        struct Wrapped final : Function {
+            explicit Wrapped(F callable) : callable(std::move(callable)) {}
+            void operator()(Arguments arguments) const override { callable(arguments); }
+            mutable F callable;
+        };
+        return std::make_shared<const Wrapped>(std::move(callable));
+    }
 
     explicit operator bool() const { return _function != nullptr; }
     /// False once the object that the handler belongs to is gone.
@@ -101,13 +115,13 @@ private:
     }
 
     template <class F>
-    static Function Erase(F function) {
+    static std::shared_ptr<const Function> Erase(F function) {
         if constexpr (std::is_constructible_v<bool, F> && !std::is_empty_v<F>) {
             if (!function) return nullptr;
         }
-        return [function = std::move(function)](Arguments arguments) mutable {
+        return Wrap([function = std::move(function)](Arguments arguments) mutable {
             Apply(function, arguments, std::index_sequence_for<Args...>());
-        };
+        });
     }
 
     template <class F, std::size_t... I>
@@ -137,7 +151,8 @@ public:
 
     /// Calls wired in scene data; unlike other handlers they are copied along with their object.
     void AddWired(HandlerBase handler, std::shared_ptr<const WiredCall> call);
-    std::vector<std::shared_ptr<const WiredCall>> WiredCalls() const;
+    /// Hands each wired call to `visit` in turn.
+    void VisitWired(const std::function<void(const WiredCall&)>& visit) const;
 
 protected:
     void AddHandler(const HandlerBase& handler);

@@ -14,6 +14,7 @@ public:
         remap.Add(original.Id(), copy.Id());
         copy.SetTag(original.Tag());
         copy.SetLayer(original.Layer());
+        copy.ReserveComponents(original.Components().size());
         for (const auto& component : original.Components()) {
             if (component != original.Components().front()) copy.Attach(CreateLike(*component));
             _pairs.emplace_back(component.get(), copy.Components().back().get());
@@ -29,6 +30,12 @@ public:
 
     void Copy(const SceneObject& original, SceneObject& copy) {
         _root = &copy;
+        // An item is copied often, so its lists are made once at their full size.
+        std::size_t objects = 0;
+        std::size_t components = 0;
+        Count(original, objects, components);
+        remap.Reserve(objects + components);
+        _pairs.reserve(components);
         CopyObjects(original, copy);
         for (const auto& [from, to] : _pairs) Registry::Current().CopyFields(*from, *to, remap);
     }
@@ -36,6 +43,14 @@ public:
     Remap remap;
 
 private:
+    void Count(const SceneObject& original, std::size_t& objects, std::size_t& components) const {
+        ++objects;
+        components += original.Components().size();
+        for (const Ref<Transform>& child : original.GetTransform()->Children()) {
+            if (child->GetObject() != _root) Count(*child->GetObject(), objects, components);
+        }
+    }
+
     static std::unique_ptr<Component> CreateLike(const Component& component) {
         const ClassInfo* type = Registry::Current().ClassOf(component);
         if (!type || !type->create)

@@ -79,6 +79,10 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
     Lifecycle::Refresh(attached);
 }
 
+void SceneObject::ReserveComponents(std::size_t count) {
+    _components.reserve(count);
+}
+
 void SceneObject::Notify(const std::function<void(Component&)>& notice) {
     for (std::size_t i = 1; i < _components.size();) {
         Component* component = _components[i].get();

@@ -98,6 +98,8 @@ public:
         return found ? found : AddComponent<T>();
     }
     void Attach(std::unique_ptr<Component> component);
+    /// Room for this many components in all, so that adding them one by one moves none.
+    void ReserveComponents(std::size_t count);
 
     /// T may be a base class or an interface. The searches up and down begin with this object, active or not.
     template <class T>

@@ -311,6 +311,16 @@ TEST_F(SavesTest, TheCopyOfADamagedFileIsMadeWithTheFloorsSaveOrNotAtAll) {
     EXPECT_EQ(Saved("TestFloor.qv0.bad"), damaged);
 }
 
+TEST_F(SavesTest, AThingThatNoPlaceClaimsFallsToAPlace) {
+    Launch("TestFloor");
+    const std::int64_t pear = Spawn("fruit/pear", {2, 0})->PropsTypeID();
+    Quit();
+    folder.Write("data/files/TestFloor.qv0", ItemsFile{{ItemRecord{pear, 7, {2, 3, 0}}}, {}}.Encode());
+    Launch("TestFloor");
+    ASSERT_TRUE(Take().contains(7));
+    EXPECT_TRUE(Take().at(7).container);
+}
+
 TEST_F(SavesTest, AFileThatPutsTwoBowlsInsideEachOtherStillLoads) {
     Launch("TestFloor");
     const std::int64_t bowl = Spawn("dishes/fruit_bowl", {2, 0})->PropsTypeID();

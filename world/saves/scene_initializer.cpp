@@ -24,8 +24,20 @@ constinit RunLocal<Event<>> onStartGame;
 constinit RunLocal<float> LastSaveInterval;
 
 /// A crash between two of a save's files can leave a thing that no container claims; it falls like any other.
+/// Such a thing has no parent, so only the active objects at the roots of the scenes are looked at: a floor full of
+/// things need not be searched through.
 void DropLooseProps() {
-    for (const Ref<QvPropsData>& thing : FindComponents<QvPropsData>()) {
+    std::vector<Ref<Scene>> scenes = SceneManager::Loaded();
+    scenes.push_back(SceneManager::Persistent());
+    std::vector<Ref<QvPropsData>> loose;
+    for (const Ref<Scene>& scene : scenes) {
+        for (const Ref<Transform>& root : scene->Roots()) {
+            if (!root->GetObject()->IsActiveInHierarchy()) continue;
+            for (const Ref<QvPropsData>& thing : root->GetComponents<QvPropsData>()) loose.push_back(thing);
+        }
+    }
+    // A release puts the thing into a place, which changes the roots.
+    for (const Ref<QvPropsData>& thing : loose) {
         const auto adaptor = thing ? thing->GetComponent<OrlPropsAdaptor>() : nullptr;
         if (adaptor && !adaptor->IsGrabbed() && !thing->GetTransform()->Parent()) thing->Release(thing, &EmptyArgs);
     }
