@@ -33,6 +33,8 @@ void Lifecycle::MarkActive(SceneObject& object, bool parentActive, std::vector<R
     const bool active = parentActive && object._activeSelf && !object._dying;
     if (active == object._activeInHierarchy) return;
     object._activeInHierarchy = active;
+    // Most changes are of a whole item of a dozen components, which then need a single block.
+    if (changed.capacity() == 0) changed.reserve(32);
     for (const auto& component : object._components) changed.push_back(component.get());
     for (const Ref<Transform>& child : object._transform->_children) MarkActive(*child->_object, active, changed);
 }

@@ -164,17 +164,22 @@ BENCHMARK(SaveItems)->Arg(500)->Arg(5000)->UseManualTime()->Iterations(10)->Unit
 
 /// Each of the first few loads takes longer than the one before, as the items come to lie in the gaps that the floors
 /// before them left on the heap, until the gaps stay as they are. Those loads come first, untimed, so that the figure
-/// is that of a child who goes from floor to floor, and enough timed ones follow to make the mean steady.
+/// is that of a child who goes from floor to floor. Of the timed ones the median is the figure: a load that the
+/// machine happened to slow down moves it no more than one it happened to speed up.
 void LoadItems(benchmark::State& state) {
     Floor floor;
     floor.Fill(static_cast<int>(state.range(0)));
     for (int settling = 0; settling < 5; ++settling) floor.Load("FirstFloor");
+    std::vector<double> loads;
     for (auto _ : state) {
         SceneManager::LoadNow("FirstFloor");
         const auto start = Stopwatch::now();
         floor.Start();
-        state.SetIterationTime(SecondsSince(start));
+        loads.push_back(SecondsSince(start));
+        state.SetIterationTime(loads.back());
     }
+    std::ranges::sort(loads);
+    state.counters["median_ms"] = 1000 * loads[loads.size() / 2];
 }
 BENCHMARK(LoadItems)->Arg(500)->Arg(5000)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
 

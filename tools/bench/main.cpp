@@ -30,7 +30,7 @@ constexpr Target Targets[] = {
     {"encoding a floor, ms", 2, "EncodeFloor"},
     {"saving a floor beyond its flushes, ms", 10, "SaveFloor"},
     {"saving ten times the items", 12, "SaveItems/5000", "SaveItems/500"},
-    {"loading ten times the items", 12, "LoadItems/5000", "LoadItems/500"},
+    {"loading ten times the items", 12, "LoadItems/5000:median_ms", "LoadItems/500:median_ms"},
     {"night over day, in the living room", 1.5, "FloorByNightAgainstDay/0:ratio"},
     {"logic of a frame on the slowest floor, ms", 1, "Tour:logic_ms"},
     {"whole frame on the slowest floor, ms", 16, "Tour:frame_ms"},
