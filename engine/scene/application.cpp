@@ -74,6 +74,8 @@ void Application::Step(double seconds, Drawing drawing) {
     Time::Advance(seconds);
     Log::Flush();
     SceneManager::AdvanceOperations();
+    // A scene just left is freed before the one coming makes its things, which then have its memory to use.
+    Lifecycle::FreeDestroyed();
 
     registry.Run(Phase::Input);
     Lifecycle::RunStarts();

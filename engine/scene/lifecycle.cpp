@@ -202,6 +202,10 @@ void Lifecycle::Sweep() {
         if (next.due <= Time::Now()) Guarded([&] { dollhouse::DestroyNow(next.target); });
     }
     std::erase_if(condemned, [](const Condemned& entry) { return !entry.target || entry.due <= Time::Now(); });
+    FreeDestroyed();
+}
+
+void Lifecycle::FreeDestroyed() {
     while (!lists->graveyard.empty()) {
         const std::unique_ptr<Object> last = std::move(lists->graveyard.back());
         lists->graveyard.pop_back();

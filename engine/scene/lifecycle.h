@@ -35,6 +35,8 @@ public:
     static void DestroyNow(std::unique_ptr<Scene> scene);
     /// The end of a frame: destroys what is due and frees the memory of everything destroyed.
     static void Sweep();
+    /// Frees the memory of everything destroyed, when no component's code can be running.
+    static void FreeDestroyed();
 
 private:
     static void MarkActive(SceneObject& object, bool parentActive, std::vector<Ref<Component>>& changed);

@@ -127,6 +127,35 @@ TEST_F(LifecycleTest, ALoadWaitsForItsSwitchAndSparesWhatIsKept) {
     EXPECT_FALSE(SceneObject::Find("New"));
 }
 
+/// Counts the components of its kind that are alive.
+struct Counted : Component {
+    Counted() { ++live; }
+    ~Counted() override { --live; }
+    static inline int live = 0;
+};
+
+/// Notes, as it starts, how many counted components are still alive.
+struct Witness : Component {
+    static void Describe(Class<Witness>&) {}
+    void Start() override { seen = Counted::live; }
+    static inline int seen = -1;
+};
+
+TEST(SceneChange, TheSceneLeftIsFreedBeforeTheNextOneStarts) {
+    TestApp app{[](Registry& registry) {
+        Probe::Register(registry);
+        registry.Add<Witness>("Witness");
+    }};
+    app.WriteAsset("scenes/Next.json", R"({"objects": [{"name": "New", "components": {"Witness": {}}}]})");
+    SceneObject::Create("Left")->AddComponent<Counted>();
+    app.Step();
+    ASSERT_EQ(Counted::live, 1);
+    SceneManager::LoadAsync("next");
+    app.Step(3);
+    ASSERT_TRUE(SceneObject::Find("New"));
+    EXPECT_EQ(Witness::seen, 0);
+}
+
 TEST_F(LifecycleTest, TwoLaunchesShareNoState) {
     static constinit RunLocal<int> counter;
     const auto firstNumber = Random::Bits();
