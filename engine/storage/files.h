@@ -15,15 +15,30 @@ std::string TemporaryFolder();
 std::string GalleryFolder();
 
 bool Exists(const std::string& path);
-/// Nothing when the file is missing or cannot be read.
+/// Nothing when the file is missing or cannot be read. Every failure but a missing file is logged as
+/// "Cannot read PATH: reason"; what is not a regular file, or a file it links to, is never read.
 std::optional<std::string> Read(const std::string& path);
+/// The same, and says whether it failed only because nothing is there.
+std::optional<std::string> Read(const std::string& path, bool& missing);
 
-/// Replaces a file whole, making its folder if need be: whatever happens, it is wholly old or wholly new.
+/// Replaces a file whole, making its folder if need be: whatever happens, it is wholly old or wholly new. What stands
+/// at its name or at its name aside and is not a regular file is set aside first, as MakeWay does.
 /// A failure is logged and answers false.
 bool Replace(const std::string& path, std::string_view content);
+/// Adds to the end of a regular file, making it if need be, and never waits: what stands at its name and is not a
+/// regular file is set aside first, as MakeWay does. A failure is logged and answers false.
+bool Append(const std::string& path, std::string_view content);
+/// Clears the name for a regular file: whatever stands there and is not one (a folder, a link, a named pipe) is
+/// renamed, never deleted, to the name + ".bad", or + ".bad2" and on when that is taken, with a warning that names
+/// it. Answers whether nothing but a regular file is left there. Safe on any thread.
+bool MakeWay(const std::string& path);
+/// Renames a finished file onto its name in the same folder, as MakeWay first clears it. A failure is logged and
+/// answers false. Safe on any thread.
+bool Move(const std::string& from, const std::string& to);
 /// Makes the files that Replace writes while it lives one change: each is written aside, and Commit puts them all in
 /// place together. A commit that a crash cuts short is finished at the next launch, by FinishInterruptedChange, so
-/// that they are all old or all new; one that fails to write any of them changes none. One at a time.
+/// that they are all old or all new; one that fails to write any of them changes none. A file that cannot be put in
+/// place stays aside, named by the journal, and every later commit carries it along until it is. One at a time.
 class Together {
 public:
     Together();
@@ -35,7 +50,9 @@ public:
     bool Commit();
 };
 
-/// Puts in place the files of a change that was committed but not finished. The application calls this at launch.
+/// Puts in place the files of a change that was committed but not finished, and removes what earlier writes left
+/// aside that no such change names. The application calls this at launch. A journal that names what is not a file of
+/// the data folder, however it is spelt or linked, has that line passed over and is kept as "change.journal.bad".
 void FinishInterruptedChange();
 
 /// Answers whether the file is gone.

@@ -14,6 +14,7 @@
 #include "engine/device/device.h"
 #include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
+#include "tests/support/pipes.h"
 #include "tests/support/test_app.h"
 
 namespace dollhouse {
@@ -32,48 +33,6 @@ TEST(Files, AFailureAtAnyStepLeavesTheOldFileWhole) {
     }
     EXPECT_EQ(app.Problems().size(), 4u);
 }
-
-/// Named pipes in place of files. Whoever opens one waits for the other end; should an open still wait after a few
-/// seconds, the pipes let it go, so that a test fails where the game would hang.
-class Pipes {
-public:
-    explicit Pipes(const std::vector<std::string>& paths) : _paths(paths) {
-        for (const std::string& path : paths) {
-            std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-            if (mkfifo(path.c_str(), 0644) != 0) throw std::runtime_error("cannot make " + path);
-        }
-        // One that was let go to write writes to a pipe that nobody reads.
-        _pipeSignal = signal(SIGPIPE, SIG_IGN);
-        _watch = std::thread([this] {
-            for (int tick = 0; !_done; ++tick, std::this_thread::sleep_for(std::chrono::milliseconds(10))) {
-                if (tick < 300) continue;
-                for (const std::string& path : _paths) {
-                    // Opening the writing end without waiting succeeds only when a reader waits.
-                    if (const int end = open(path.c_str(), O_WRONLY | O_NONBLOCK); end >= 0) {
-                        _waited = true;
-                        close(end);
-                    }
-                    if (const int end = open(path.c_str(), O_RDONLY | O_NONBLOCK); end >= 0) close(end);
-                }
-            }
-        });
-    }
-    ~Pipes() {
-        _done = true;
-        _watch.join();
-        signal(SIGPIPE, _pipeSignal);
-    }
-
-    /// Whether anyone waited to read one of them.
-    bool Waited() const { return _waited; }
-
-private:
-    std::vector<std::string> _paths;
-    std::atomic<bool> _done = false;
-    std::atomic<bool> _waited = false;
-    sighandler_t _pipeSignal;
-    std::thread _watch;
-};
 
 TEST(Files, WhatIsNotAPlainFileIsPassedOverAtOnceAsIfItWereMissing) {
     TestApp app(RegisterEngine, TestApp::Later());
@@ -193,6 +152,110 @@ TEST(Files, AJournalPutsInPlaceOnlyFilesOfTheDataFolderAndStaysUntilItHas) {
     }
     EXPECT_EQ(Contents(app.folder), "new,new,");
     EXPECT_EQ(app.folder.Read("outside"), "old");
+}
+
+TEST(Files, AJournalFollowsTheFolderNotItsSpelling) {
+    TestApp app(RegisterEngine, TestApp::Later());
+    const std::string data = app.folder / "data";
+    const std::string linked = app.folder / "linked";
+    std::filesystem::create_directories(data + "/files");
+    std::filesystem::create_directories(app.folder / "outside");
+    std::filesystem::create_symlink(data, linked);
+    std::filesystem::create_symlink(app.folder / "outside", data + "/files/evil");
+    // Journals of full paths, as earlier versions wrote them, naming the folder by its link or by its real path.
+    for (const auto& [launched, named] : {std::pair{data, linked}, std::pair{linked, data}}) {
+        SCOPED_TRACE("launched as " + launched);
+        app.folder.Write("data/files/Floor.qv0", "old");
+        app.folder.Write("data/files/Floor.qv0.tmp", "new");
+        app.folder.Write("data/change.journal", named + "/files/Floor.qv0\n");
+        app.options.dataDir = launched;
+        app.Launch();
+        EXPECT_EQ(app.folder.Read("data/files/Floor.qv0"), "new");
+        EXPECT_FALSE(app.folder.Has("data/change.journal"));
+        EXPECT_FALSE(app.folder.Has("data/change.journal.bad"));
+    }
+
+    // A folder inside that leads outside.
+    app.folder.Write("outside/w", "old");
+    app.folder.Write("outside/w.tmp", "new");
+    app.folder.Write("data/files/Floor.qv0.tmp", "newer");
+    app.folder.Write("data/change.journal", "files/evil/w\nfiles/Floor.qv0\n");
+    app.Launch();
+    EXPECT_EQ(app.folder.Read("outside/w"), "old");
+    EXPECT_EQ(app.folder.Read("outside/w.tmp"), "new");
+    EXPECT_EQ(app.folder.Read("data/files/Floor.qv0"), "newer");
+    EXPECT_FALSE(app.folder.Has("data/change.journal"));
+    EXPECT_EQ(app.folder.Read("data/change.journal.bad"), "files/evil/w\nfiles/Floor.qv0\n");
+    EXPECT_TRUE(app.Logged("names files/evil/w, which is not a file of the data folder"));
+}
+
+TEST(Files, AFileThatCannotGoInPlaceStaysNamedUntilItDoes) {
+    TestApp app;
+    app.folder.Write("data/files/Floor.qv0", "old");
+    app.folder.Write("data/files/Floor.qv3", "old");
+    const auto save = [](std::initializer_list<const char*> names) {
+        Files::Together together;
+        for (const char* name : names) Files::Replace(Files::PersistentFolder() + "/" + name, "new");
+        return together.Commit();
+    };
+    Files::InterceptWrites([](Files::WriteStep step, const std::string& path) {
+        return step != Files::WriteStep::Rename || !path.ends_with("/Floor.qv0");
+    });
+    // The first file of the change will not go in place: the others still do, and the journal stays.
+    EXPECT_FALSE(save({"Floor.qv0", "Floor.qv3"}));
+    EXPECT_EQ(Contents(app.folder), "old,new,");
+    EXPECT_TRUE(app.folder.Has("data/change.journal"));
+    // A later change of other files carries it along while it still cannot go in place.
+    EXPECT_FALSE(save({"Other.qv0"}));
+    EXPECT_EQ(app.folder.Read("data/files/Other.qv0"), "new");
+
+    // Left aside by writes that never finished, and named by no journal.
+    app.folder.Write("data/files/Lost.qv0.tmp", "stray");
+    app.folder.Write("data/prefs.json.tmp", "stray");
+    Files::InterceptWrites({});
+    app.Launch();
+    EXPECT_EQ(Contents(app.folder), "new,new,");
+    for (const char* left :
+         {"data/change.journal", "data/files/Floor.qv0.tmp", "data/files/Lost.qv0.tmp", "data/prefs.json.tmp"}) {
+        EXPECT_FALSE(app.folder.Has(left)) << left;
+    }
+}
+
+TEST(Files, WhatStandsAtANameTheGameWritesIsSetAsideAndTheWriteGoesOn) {
+    struct Case {
+        std::string name;
+        std::string setAside;
+    };
+    const Case cases[] = {{"files/Floor.qv0", "files/Floor.qv0.bad"},
+                          {"files/Floor.qv0.tmp", "files/Floor.qv0.tmp.bad"},
+                          {"change.journal", "change.journal.bad"},
+                          {"change.journal.tmp", "change.journal.tmp.bad"},
+                          {"prefs.json", "prefs.json.bad"},
+                          // An earlier copy is kept too.
+                          {"files/Floor.qv0", "files/Floor.qv0.bad2"}};
+    for (const auto& [name, setAside] : cases) {
+        SCOPED_TRACE(setAside);
+        TestApp app(RegisterEngine, TestApp::Later());
+        app.folder.Write("data/" + name + "/kept", "mine");
+        if (setAside.ends_with("2")) app.folder.Write("data/" + name + ".bad", "earlier");
+        app.Launch();
+        for (int save = 0; save < 2; ++save) {
+            Files::Together together;
+            EXPECT_TRUE(Files::Replace(Files::PersistentFolder() + "/Floor.qv0", "new"));
+            EXPECT_TRUE(together.Commit());
+            Prefs::SetInt("count", save);
+            EXPECT_TRUE(Prefs::Save());
+        }
+        EXPECT_EQ(app.folder.Read("data/files/Floor.qv0"), "new");
+        EXPECT_EQ(app.folder.Read("data/" + setAside + "/kept"), "mine");
+        EXPECT_TRUE(app.Logged(app.folder / "data/" + name + " is not a regular file, and has been set aside as " +
+                               app.folder / "data/" + setAside));
+        if (setAside.ends_with("2")) {
+            EXPECT_EQ(app.folder.Read("data/" + name + ".bad"), "earlier");
+        }
+        app.Launch();
+        EXPECT_EQ(Prefs::GetInt("count"), 1);
+    }
 }
 
 TEST(Prefs, SurviveARestartWithTheirTypes) {

@@ -33,8 +33,10 @@ bool AppIOMono::SaveString(const std::string& fileName, std::string_view text) {
 
 std::optional<std::string> AppIOMono::LoadBinary(const std::string& fileName) {
     const std::string path = IOPath() + "/" + fileName;
-    auto content = Files::Read(path);
-    if (!content) Files::Exists(path) ? Log::Error("Cannot read " + path) : Log::Info("No file exist");
+    bool missing = false;
+    auto content = Files::Read(path, missing);
+    // Any other failure has its own line, with its reason.
+    if (missing) Log::Info("No file exist");
     return content;
 }
 
