@@ -1,13 +1,13 @@
 #include "engine/assets/resources.h"
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 #include <typeindex>
 
+#include "engine/core/log.h"
 #include "engine/scene/application.h"
+#include "engine/storage/files.h"
 
 namespace dollhouse {
 namespace {
@@ -27,7 +27,11 @@ std::optional<std::string> Resources::FindFile(std::string_view path) {
     if (!StaysInside(path)) return std::nullopt;
     for (const std::string& folder : Application::Options().assetDirs) {
         const fs::path file = fs::path(folder) / path;
-        if (std::error_code error; fs::is_regular_file(file, error)) return file.string();
+        std::error_code error;
+        if (fs::is_regular_file(file, error)) return file.string();
+        // Something in the way of an asset is no asset, and says so.
+        if (fs::exists(fs::symlink_status(file, error)))
+            Log::Error("Cannot read " + file.string() + ": it is not a regular file");
     }
     return std::nullopt;
 }
@@ -35,11 +39,7 @@ std::optional<std::string> Resources::FindFile(std::string_view path) {
 std::optional<std::string> Resources::ReadFile(std::string_view path) {
     const auto file = FindFile(path);
     if (!file) return std::nullopt;
-    std::ifstream stream(*file, std::ios::binary);
-    if (!stream) return std::nullopt;
-    std::ostringstream content;
-    content << stream.rdbuf();
-    return std::move(content).str();
+    return Files::Read(*file);
 }
 
 std::optional<DataNode> Resources::ReadData(std::string_view path) {

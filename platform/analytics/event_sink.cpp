@@ -1,7 +1,6 @@
 #include "platform/analytics/event_sink.h"
 
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
@@ -37,14 +36,13 @@ void EventFile::Send(const std::string& name, const std::vector<EventParameter>&
 
     std::error_code missing;
     const std::uintmax_t size = std::filesystem::file_size(_path, missing);
-    if (missing) {
-        Files::MakeFolder(std::filesystem::path(_path).parent_path());
-    } else if (size + line.size() > MaxBytes) {
+    if (!missing && size + line.size() > MaxBytes) {
         const std::string old = Files::Read(_path).value_or("");
         const std::size_t cut = old.find('\n', old.size() - std::min(old.size(), MaxBytes / 2));
         if (!Files::Replace(_path, cut == std::string::npos ? "" : old.substr(cut + 1))) return;
     }
-    if (!(std::ofstream(_path, std::ios::app) << line << std::flush)) Log::Warning("Analytics: cannot write " + _path);
+    // Never waiting for a reader, as a stream would at a named pipe; a failure has its line.
+    Files::Append(_path, line);
 }
 
 std::unique_ptr<IEventSink>& AnalyticsService::Sink() {

@@ -107,7 +107,7 @@ private:
         }
         Attempt([&](Mp4Writer& writer) {
             writer.Finish();
-            fs::rename(_path + ".part", _path);
+            if (!Files::Move(_path + ".part", _path)) throw std::runtime_error("cannot write " + _path);
         });
         Files::Remove(_path + ".part");
         _finished = true;

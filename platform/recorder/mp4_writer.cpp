@@ -1,7 +1,9 @@
 #include "platform/recorder/mp4_writer.h"
 
+#include <stdexcept>
 #include <vector>
 
+#include "engine/storage/files.h"
 #include "engine/video/ffmpeg.h"
 
 namespace dollhouse {
@@ -61,6 +63,8 @@ Owned<AVFormatContext> Create(const std::string& path) {
     AVFormatContext* made = nullptr;
     Check(avformat_alloc_output_context2(&made, nullptr, "mp4", nullptr), CannotWrite);
     Owned<AVFormatContext> file(made);
+    // The open would wait for good at a named pipe, and fail at a folder.
+    if (!Files::MakeWay(path)) throw std::runtime_error(CannotWrite);
     Check(avio_open(&file->pb, ("file:" + path).c_str(), AVIO_FLAG_WRITE), CannotWrite);
     return file;
 }

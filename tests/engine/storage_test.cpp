@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "engine/assets/resources.h"
 #include "engine/core/screen.h"
 #include "engine/device/date_time.h"
 #include "engine/device/device.h"
@@ -40,9 +41,12 @@ TEST(Files, WhatIsNotAPlainFileIsPassedOverAtOnceAsIfItWereMissing) {
     const std::string aside = app.folder / "data/files/Floor.qv3.tmp";
     app.folder.Write("data/files/Kitchen.qv0", "kept");
     std::filesystem::create_symlink(app.folder / "data/files/Kitchen.qv0", app.folder / "data/files/Linked.qv0");
-    const Pipes pipes({save, aside, app.folder / "data/prefs.json", app.folder / "data/change.journal"});
+    const std::string asset = app.folder / "assets/text/Piped.json";
+    const Pipes pipes({save, aside, asset, app.folder / "data/prefs.json", app.folder / "data/change.journal"});
 
     app.Launch();
+    EXPECT_FALSE(Resources::ReadFile("text/Piped.json"));
+    EXPECT_TRUE(app.Logged("Cannot read " + asset + ": it is not a regular file"));
     EXPECT_FALSE(Files::Read(save));
     EXPECT_FALSE(Files::Exists(save));
     EXPECT_TRUE(app.Logged("Cannot read " + save + ": it is not a regular file"));

@@ -37,7 +37,15 @@ public:
                         if (fstat(end, &status) == 0 && S_ISFIFO(status.st_mode)) _waited = true;
                         close(end);
                     }
-                    if (const int end = open(path.c_str(), O_RDONLY | O_NONBLOCK); end >= 0) close(end);
+                    // A writer let go this way is still there to read from, or has left what it wrote.
+                    if (const int end = open(path.c_str(), O_RDONLY | O_NONBLOCK); end >= 0) {
+                        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                        struct stat status {};
+                        char byte = 0;
+                        if (fstat(end, &status) == 0 && S_ISFIFO(status.st_mode) && read(end, &byte, 1) != 0)
+                            _waited = true;
+                        close(end);
+                    }
                 }
             }
         });
@@ -48,7 +56,7 @@ public:
         signal(SIGPIPE, _pipeSignal);
     }
 
-    /// Whether anyone waited to read one of them.
+    /// Whether anyone waited at one of them, to read or to write.
     bool Waited() const { return _waited; }
 
 private:
