@@ -138,6 +138,25 @@ void ClearLeftAside(const std::vector<std::string>& kept) {
     }
 }
 
+/// Puts in place what a standing journal names and is still aside; answers whether that change is finished.
+bool Finish(const Journal& journal) {
+    bool finished = true;
+    for (const std::string& name : journal.names) {
+        const std::string path = JoinedToData(name);
+        // A file that is not aside any more was put in place before the change was cut short.
+        if (Files::Exists(Files::Aside(path))) finished = PutInPlace(path) && finished;
+    }
+    // Should a file not go in place, the journal stays, and the next change or launch tries again.
+    if (journal.standing && finished) {
+        if (journal.followed) {
+            Files::Remove(JournalPath());
+        } else if (Files::SetAside(JournalPath())) {
+            Log::Warning(JournalPath() + " is kept as " + JournalPath() + ".bad");
+        }
+    }
+    return finished;
+}
+
 std::string Variable(const char* name, std::string fallback) {
     const char* value = std::getenv(name);
     return value && *value ? value : fallback;
@@ -262,6 +281,8 @@ bool Files::Replace(const std::string& path, std::string_view content) {
 
 Files::Together::Together() {
     if (openChange->has_value()) throw std::logic_error("a change of several files is already open");
+    // Before this change writes any of its files aside, where one of them may be a file of that one still waiting.
+    Finish(ReadJournal());
     openChange->emplace();
 }
 
@@ -308,20 +329,7 @@ bool Files::Together::Commit() {
 
 void Files::FinishInterruptedChange() {
     const Journal journal = ReadJournal();
-    bool finished = true;
-    for (const std::string& name : journal.names) {
-        const std::string path = JoinedToData(name);
-        // A file that is not aside any more was put in place before the change was cut short.
-        if (Exists(Aside(path))) finished = PutInPlace(path) && finished;
-    }
-    // Should a file not go in place, the journal stays, and the next change or launch tries again.
-    if (journal.standing && finished) {
-        if (journal.followed) {
-            Remove(JournalPath());
-        } else if (SetAside(JournalPath())) {
-            Log::Warning(JournalPath() + " is kept as " + JournalPath() + ".bad");
-        }
-    }
+    const bool finished = Finish(journal);
     if (journal.known) ClearLeftAside(finished ? std::vector<std::string>() : journal.names);
 }
 

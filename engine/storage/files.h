@@ -38,7 +38,8 @@ bool Move(const std::string& from, const std::string& to);
 /// Makes the files that Replace writes while it lives one change: each is written aside, and Commit puts them all in
 /// place together. A commit that a crash cuts short is finished at the next launch, by FinishInterruptedChange, so
 /// that they are all old or all new; one that fails to write any of them changes none. A file that cannot be put in
-/// place stays aside, named by the journal, and every later commit carries it along until it is. One at a time.
+/// place stays aside, named by the journal: each later change first tries to finish that one, and its commit names the
+/// files still aside again, until they are in place. One at a time.
 class Together {
 public:
     Together();

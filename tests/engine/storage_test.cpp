@@ -197,21 +197,28 @@ TEST(Files, AFileThatCannotGoInPlaceStaysNamedUntilItDoes) {
     TestApp app;
     app.folder.Write("data/files/Floor.qv0", "old");
     app.folder.Write("data/files/Floor.qv3", "old");
-    const auto save = [](std::initializer_list<const char*> names) {
+    const auto save = [](std::initializer_list<const char*> names, const std::string& content) {
         Files::Together together;
-        for (const char* name : names) Files::Replace(Files::PersistentFolder() + "/" + name, "new");
+        for (const char* name : names) Files::Replace(Files::PersistentFolder() + "/" + name, content);
         return together.Commit();
     };
-    Files::InterceptWrites([](Files::WriteStep step, const std::string& path) {
-        return step != Files::WriteStep::Rename || !path.ends_with("/Floor.qv0");
-    });
+    const auto failing = [](Files::WriteStep failed, const char* name) {
+        Files::InterceptWrites(
+            [=](Files::WriteStep step, const std::string& path) { return step != failed || !path.ends_with(name); });
+    };
     // The first file of the change will not go in place: the others still do, and the journal stays.
-    EXPECT_FALSE(save({"Floor.qv0", "Floor.qv3"}));
+    failing(Files::WriteStep::Rename, "/Floor.qv0");
+    EXPECT_FALSE(save({"Floor.qv0", "Floor.qv3"}, "new"));
     EXPECT_EQ(Contents(app.folder), "old,new,");
     EXPECT_TRUE(app.folder.Has("data/change.journal"));
     // A later change of other files carries it along while it still cannot go in place.
-    EXPECT_FALSE(save({"Other.qv0"}));
+    EXPECT_FALSE(save({"Other.qv0"}, "new"));
     EXPECT_EQ(app.folder.Read("data/files/Other.qv0"), "new");
+    // Once it can, the next change puts it in place before it writes its own, even one that fails.
+    failing(Files::WriteStep::Write, "/Floor.qv3");
+    EXPECT_FALSE(save({"Floor.qv0", "Floor.qv3"}, "newer"));
+    EXPECT_EQ(Contents(app.folder), "new,new,");
+    EXPECT_FALSE(app.folder.Has("data/change.journal"));
 
     // Left aside by writes that never finished, and named by no journal.
     app.folder.Write("data/files/Lost.qv0.tmp", "stray");
