@@ -1,8 +1,11 @@
 #include "engine/ui/text/typeface.h"
 
+#include <string>
 #include <utility>
 
 #include <SDL_ttf.h>
+
+#include "engine/storage/files.h"
 
 namespace dollhouse {
 namespace {
@@ -49,6 +52,8 @@ struct Typeface::Native {
         TTF_Quit();
     }
 
+    /// What the font is read from, for as long as it lives.
+    std::string bytes;
     TTF_Font* font = nullptr;
     int pixelSize = MeasuringSize;
 };
@@ -58,7 +63,13 @@ Typeface::~Typeface() = default;
 
 std::unique_ptr<Typeface> Typeface::Open(const std::string& path) {
     std::unique_ptr<Typeface> face(new Typeface());
-    face->_native->font = TTF_OpenFont(path.c_str(), MeasuringSize);
+    // Read through the one door to files, which never waits at a named pipe.
+    auto bytes = Files::Read(path);
+    if (!bytes) return nullptr;
+    face->_native->bytes = std::move(*bytes);
+    const std::string& font = face->_native->bytes;
+    face->_native->font =
+        TTF_OpenFontRW(SDL_RWFromConstMem(font.data(), static_cast<int>(font.size())), 1, MeasuringSize);
     if (!face->_native->font) return nullptr;
     TTF_SetFontHinting(face->_native->font, TTF_HINTING_NONE);
     return face;
