@@ -39,8 +39,14 @@ void BundleCache::ClearAllCachedVersions(std::string_view location) {
 }
 
 void BundleCache::ClearOtherCachedVersions(std::string_view location, const Hash128& kept) {
+    namespace fs = std::filesystem;
     std::error_code ignored;
-    for (const auto& file : std::filesystem::directory_iterator(FolderOf(location), ignored)) {
+    // A folder that is a link may lead out of the data folder, where nothing is ours to remove.
+    const fs::path folder = FolderOf(location);
+    for (const fs::path& step : {folder.parent_path(), folder}) {
+        if (!fs::is_directory(fs::symlink_status(step, ignored))) return;
+    }
+    for (const auto& file : fs::directory_iterator(folder, ignored)) {
         if (file.path().filename() != kept.ToString()) Files::Remove(file.path());
     }
 }

@@ -266,6 +266,14 @@ TEST_F(Bundles, TheCacheReplacesDamagedAndOldVersionsAndKeepsToItsFolder) {
     BundleCache::ClearAllCachedVersions("https://host/");
     EXPECT_TRUE(BundleCache::Open("sound", Hash128::FromVersion(3)));
 
+    // A cache folder that leads out of the data folder is never emptied.
+    const std::string outside = Files::DataFolder() + "-outside";
+    ASSERT_TRUE(Files::MakeFolder(outside) && Files::Replace(outside + "/keep", "mine"));
+    std::filesystem::create_symlink(outside, Files::DataFolder() + "/bundles/music");
+    BundleCache::ClearOtherCachedVersions("music", Hash128::FromVersion(3));
+    EXPECT_TRUE(Files::Exists(outside + "/keep"));
+    std::filesystem::remove_all(outside);
+
     EXPECT_FALSE(AssetBundle::Open("bomb", AssetBundle::Pack({{"a", std::string(AssetBundle::MaxEntryBytes + 1, 0)}})));
 }
 
