@@ -311,6 +311,61 @@ TEST_F(SavesTest, TheCopyOfADamagedFileIsMadeWithTheFloorsSaveOrNotAtAll) {
     EXPECT_EQ(Saved("TestFloor.qv0.bad"), damaged);
 }
 
+// A full disk: what could not be written is what the floor loads again, and it reaches the disk with the next write
+// that works, or as the game closes.
+TEST_F(SavesTest, ASaveThatCannotBeWrittenIsKeptUntilAWriteWorks) {
+    Launch("TestFloor");
+    Spawn("fruit/pear", {2, 0});
+    Launch("TestFloor");
+    const auto saved = FloorFiles();
+    bool full = true;
+    Files::InterceptWrites([&](Files::WriteStep step, const std::string&) {
+        return !full || step != Files::WriteStep::Write ||
+               (Application::IsQuitting() && !FindComponent<QvSceneInitializer>());
+    });
+
+    // What the character panel holds follows the view, which the way back moves.
+    const auto fruit = [] {
+        Snapshot items = Take();
+        std::erase_if(items,
+                      [](const auto& entry) { return entry.second.name != "pear" && entry.second.name != "lemon"; });
+        return items;
+    };
+    Carry(ItemsNamed("pear").at(0), {6, 0});
+    Spawn("fruit/lemon", {-2, 0});
+    const Snapshot moved = fruit();
+    ASSERT_EQ(moved.size(), 2u);
+    game->Go("TestAttic");
+    game->Go("TestFloor");
+    {
+        SCOPED_TRACE("back");
+        ExpectSame(moved, fruit());
+    }
+    EXPECT_EQ(FloorFiles(), saved);
+    EXPECT_FALSE(folder.Has("data/files/TestAttic.qv0"));
+    const auto told = [](const std::vector<LogLine>& lines) {
+        return std::ranges::count_if(
+            lines, [](const LogLine& line) { return line.text.starts_with("Play cannot be saved now"); });
+    };
+    EXPECT_EQ(told(game->TakeLog()), 1) << "once, however many files failed";
+
+    full = false;
+    game->Pause();
+    game->Resume();
+    EXPECT_TRUE(folder.Has("data/files/TestAttic.qv0")) << "written with the next save that works";
+
+    full = true;
+    Carry(ItemsNamed("pear").at(0), {10, 0});
+    const Snapshot last = fruit();
+    game->Pause();
+    game->Resume();
+    EXPECT_EQ(told(game->TakeLog()), 1) << "again, once play could be saved in between";
+    Quit();
+    Files::InterceptWrites({});
+    Launch("TestFloor");
+    ExpectSame(last, fruit());
+}
+
 TEST_F(SavesTest, AThingThatNoPlaceClaimsFallsToAPlace) {
     Launch("TestFloor");
     const std::int64_t pear = Spawn("fruit/pear", {2, 0})->PropsTypeID();

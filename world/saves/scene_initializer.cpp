@@ -8,6 +8,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/storage/files.h"
 #include "world/props/sounds.h"
+#include "world/saves/app_save_load.h"
 #include "world/saves/item_serializers.h"
 #include "world/touch/props_adaptor.h"
 
@@ -133,7 +134,7 @@ void QvSceneInitializer::SaveSceneData() {
     SettleProps();
     QvPropsSoundPlayer::Instance()->SetHushed(false);
     // One change of all the files, so that a crash never leaves a thing both in a room and in what carried it.
-    Files::Together together;
+    AppSaveLoad::Change together;
     for (const Ref<QvSerializerBase>& serializer : Chain()) {
         if (serializer) Guarded([&] { serializer->Serialize(); });
     }
