@@ -544,6 +544,41 @@ TEST_F(SavesTest, WorldSwitchesAreKeptAndADamagedFileLeavesTheDesignedOnes) {
     EXPECT_EQ(QvWorldSwitchersStorage::Instance()->GetSwitcherState("A"), 1);
 }
 
+// When the floor and the switches save at the same moment, they change together: a save that fails, or that a kill
+// cuts short, leaves the fuse box and the house's power as they were together.
+TEST_F(SavesTest, TheWorldSwitchesChangeWithTheFloorWhenBothSaveAtOnce) {
+    folder.Write("assets/scenes/Fused.json", R"({"objects": [
+      {"template": "floor/floor", "with": {"scene": "TestFloor", "id": 900000, "travelling": ["Room/Lift"]}},
+      {"template": "test_room"},
+      {"name": "Fuse", "components": {"QvWorldSwitcherSender": {"_worldSwitcherName": "HousePower"}}}]})");
+    for (const bool leaving : {false, true}) {
+        SCOPED_TRACE(leaving ? "the floor is left" : "the game goes to the background");
+        Launch("Fused");
+        game->Wait(1.5);
+        game->Pause();
+        game->Resume();
+        const auto saved = FloorFiles();
+        const std::string switches = Saved("QvWorldSwitcher.qvw");
+        ASSERT_FALSE(switches.empty());
+
+        Spawn("fruit/pear", {2, 0});
+        QvWorldSwitchersStorage::Instance()->SetSwitcherState("HousePower", leaving ? 1 : 0);
+        Files::InterceptWrites(
+            [](Files::WriteStep, const std::string& path) { return !path.ends_with("change.journal"); });
+        if (leaving) {
+            game->Go("TestAttic");
+        } else {
+            game->Pause();
+            game->Resume();
+        }
+        Files::InterceptWrites({});
+        EXPECT_EQ(FloorFiles(), saved);
+        EXPECT_EQ(Saved("QvWorldSwitcher.qvw"), switches);
+        Quit();
+        EXPECT_NE(Saved("QvWorldSwitcher.qvw"), switches) << "saved once writes work";
+    }
+}
+
 TEST_F(SavesTest, AWorldSwitchFileOfManyNamesIsReadInTimeAndWrittenBackInItsOrder) {
     folder.Write("assets/scenes/Fuses.json", R"({"objects": [{"name": "Switches", "components":
         {"QvWorldSwitchersStorage": {"_switchers": [{"_name": "A", "_state": 1}]}}}]})");

@@ -21,6 +21,7 @@ void Deserialize(const Ref<QvSerializerBase>& serializer, const char* missing) {
 }
 
 constinit RunLocal<Event<>> onStartGame;
+constinit RunLocal<Event<QvSceneInitializer::Moment, Ref<Scene>>> onSaving;
 /// Seconds of play on any floor since the launch.
 constinit RunLocal<float> LastSaveInterval;
 
@@ -66,6 +67,21 @@ Event<>& QvSceneInitializer::OnStartGame() {
     return *onStartGame;
 }
 
+Event<QvSceneInitializer::Moment, Ref<Scene>>& QvSceneInitializer::OnSaving() {
+    return *onSaving;
+}
+
+bool QvSceneInitializer::SavesInBackground() {
+    return *LastSaveInterval > MinSaveIntervalTime &&
+           std::ranges::any_of(FindComponents<QvSceneInitializer>(), [](const auto& floor) { return floor->Saves(); });
+}
+
+bool QvSceneInitializer::SavesWhenLeft(const Ref<Scene>& scene) {
+    return std::ranges::any_of(FindComponents<QvSceneInitializer>(Search::IncludeInactive), [&](const auto& floor) {
+        return floor->GetObject()->GetScene() == scene && floor->Saves();
+    });
+}
+
 std::array<Ref<QvSerializerBase>, 5> QvSceneInitializer::Chain() const {
     return {_characterSerializer, _sceneSerializer, _sceneCharacterSerializer, _transSceneSerializer,
             _sceneStaticPropsSerializer};
@@ -74,7 +90,7 @@ std::array<Ref<QvSerializerBase>, 5> QvSceneInitializer::Chain() const {
 void QvSceneInitializer::Awake() {
     // Here rather than on each button, so that no way out of the floor can be forgotten.
     SceneManager::OnSceneUnloading().Add(this, [this](Ref<Scene> scene) {
-        if (scene == GetObject()->GetScene()) SaveSceneData();
+        if (scene == GetObject()->GetScene()) Save(Moment::Left);
     });
     using Self = QvSceneInitializer;
     const std::pair<Ref<QvSerializerBase>, void (Self::*)()> links[] = {
@@ -128,7 +144,11 @@ void QvSceneInitializer::OnSceneInitializeCompleteTrigger() {
 }
 
 void QvSceneInitializer::SaveSceneData() {
-    if (_notSave || !HasStarted()) return;
+    Save(Moment::Asked);
+}
+
+void QvSceneInitializer::Save(Moment moment) {
+    if (!Saves()) return;
     QvPropsSoundPlayer::Instance()->SetHushed(true);
     Input::CancelPointers();
     SettleProps();
@@ -138,6 +158,7 @@ void QvSceneInitializer::SaveSceneData() {
     for (const Ref<QvSerializerBase>& serializer : Chain()) {
         if (serializer) Guarded([&] { serializer->Serialize(); });
     }
+    OnSaving().Raise(moment, GetObject()->GetScene());
     together.Commit();
     OnSceneSaveComplete.Raise();
 }
@@ -154,7 +175,7 @@ void QvSceneInitializer::LateUpdate() {
 }
 
 void QvSceneInitializer::OnApplicationPause(bool paused) {
-    if (paused && *LastSaveInterval > MinSaveIntervalTime) SaveSceneData();
+    if (paused && *LastSaveInterval > MinSaveIntervalTime) Save(Moment::Background);
 }
 
 }  // namespace dollhouse
