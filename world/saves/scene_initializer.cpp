@@ -158,7 +158,7 @@ void QvSceneInitializer::Save(Moment moment) {
     for (const Ref<QvSerializerBase>& serializer : Chain()) {
         if (serializer) Guarded([&] { serializer->Serialize(); });
     }
-    OnSaving().Raise(moment, GetObject()->GetScene());
+    Guarded([&] { OnSaving().Raise(moment, GetObject()->GetScene()); });
     together.Commit();
     OnSceneSaveComplete.Raise();
 }
