@@ -316,6 +316,10 @@ TEST_F(SavesTest, TheCopyOfADamagedFileIsMadeWithTheFloorsSaveOrNotAtAll) {
 TEST_F(SavesTest, ASaveThatCannotBeWrittenIsKeptUntilAWriteWorks) {
     Launch("TestFloor");
     Spawn("fruit/pear", {2, 0});
+    Quit();
+    // Its copy, due with the next save, waits with that save.
+    const std::string damaged = Saved("TestFloor.qv0") + "\1\2\3";
+    folder.Write("data/files/TestFloor.qv0", damaged);
     Launch("TestFloor");
     const auto saved = FloorFiles();
     bool full = true;
@@ -353,6 +357,7 @@ TEST_F(SavesTest, ASaveThatCannotBeWrittenIsKeptUntilAWriteWorks) {
     game->Pause();
     game->Resume();
     EXPECT_TRUE(folder.Has("data/files/TestAttic.qv0")) << "written with the next save that works";
+    EXPECT_EQ(Saved("TestFloor.qv0.bad"), damaged);
 
     full = true;
     Carry(ItemsNamed("pear").at(0), {10, 0});
