@@ -13,7 +13,8 @@ public:
 };
 
 /// Takes the lock on the data folder for the rest of the run, or throws Refused when another process holds it. The
-/// lock goes when the application ends, or with the process however it dies.
+/// lock goes when the application ends, or with the process however it dies. A folder where no lock can be taken is
+/// used without one, with a warning.
 void Take();
 
 /// The file under the lock.

@@ -2,7 +2,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
+#include <filesystem>
 
 #include "engine/register.h"
 #include "engine/storage/data_lock.h"
@@ -54,6 +56,16 @@ TEST(DataLock, OneCopyAtATimeOnADataFolder) {
     app.Launch();
     close(ready[0]);
     close(ready[1]);
+}
+
+TEST(DataLock, AFolderThatCannotBeLockedIsPlayedOnWithAWarning) {
+    TestApp app(RegisterEngine, TestApp::Later());
+    std::filesystem::create_directories(app.folder / "data/lock");
+    app.Launch();
+    app.Step();
+    EXPECT_TRUE(std::ranges::any_of(app.log, [](const LogLine& line) {
+        return line.level == LogLevel::Warning && line.text.starts_with("Cannot lock the data folder");
+    }));
 }
 
 }  // namespace
