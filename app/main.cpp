@@ -1,10 +1,12 @@
 #include <fmt/core.h>
 
 #include "app/command_line.h"
+#include "app/second_copy.h"
 #include "app/window_loop.h"
 #include "engine/core/strings.h"
 #include "engine/device/device.h"
 #include "engine/render/display.h"
+#include "engine/storage/data_lock.h"
 #include "game/register.h"
 
 int main(int argc, char** argv) {
@@ -23,6 +25,10 @@ int main(int argc, char** argv) {
         Display::Open();
         application.Launch();
         RunWindowLoop(application);
+    } catch (const DataLock::Refused& refused) {
+        fmt::print(stderr, "{}: {}\n", Log::LevelName(LogLevel::Error), refused.what());
+        if (!commandLine.options.headless) ShowSecondCopy(commandLine.options);
+        return 3;
     } catch (const std::exception& error) {
         fmt::print(stderr, "dollhouse: {}\n", error.what());
         return 1;

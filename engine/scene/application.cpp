@@ -6,6 +6,7 @@
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/scheduler.h"
+#include "engine/storage/data_lock.h"
 #include "engine/storage/files.h"
 
 namespace dollhouse {
@@ -44,6 +45,8 @@ Application::Application(LaunchOptions options, const std::function<void(Registr
     if (Options().seed) Random::Seed(*Options().seed);
     if (Options().clock) Clock::Simulate(*Options().clock);
     try {
+        // Before anything of the run can write there.
+        DataLock::Take();
         registerLayers(Registry::Current());
     } catch (...) {
         RunLocalBase::ResetAll();

@@ -99,6 +99,7 @@ TEST(Files, AChangeKilledAtAnyStepIsFinishedHoweverTheDataFolderIsSpelt) {
             std::filesystem::remove_all(data);
             app.folder.Write("data/files/Floor.qv0", "old");
             app.folder.Write("data/files/Floor.qv3", "old");
+            app.Quit();  // the child is the only copy on the folder
             const pid_t child = fork();
             if (child == 0) {
                 app.options.dataDir = written;

@@ -311,6 +311,66 @@ TEST_F(SavesTest, TheCopyOfADamagedFileIsMadeWithTheFloorsSaveOrNotAtAll) {
     EXPECT_EQ(Saved("TestFloor.qv0.bad"), damaged);
 }
 
+// A full disk: what could not be written is what the floor loads again, and it reaches the disk with the next write
+// that works, or as the game closes.
+TEST_F(SavesTest, ASaveThatCannotBeWrittenIsKeptUntilAWriteWorks) {
+    Launch("TestFloor");
+    Spawn("fruit/pear", {2, 0});
+    Quit();
+    // Its copy, due with the next save, waits with that save.
+    const std::string damaged = Saved("TestFloor.qv0") + "\1\2\3";
+    folder.Write("data/files/TestFloor.qv0", damaged);
+    Launch("TestFloor");
+    const auto saved = FloorFiles();
+    bool full = true;
+    Files::InterceptWrites([&](Files::WriteStep step, const std::string&) {
+        return !full || step != Files::WriteStep::Write ||
+               (Application::IsQuitting() && !FindComponent<QvSceneInitializer>());
+    });
+
+    // What the character panel holds follows the view, which the way back moves.
+    const auto fruit = [] {
+        Snapshot items = Take();
+        std::erase_if(items,
+                      [](const auto& entry) { return entry.second.name != "pear" && entry.second.name != "lemon"; });
+        return items;
+    };
+    Carry(ItemsNamed("pear").at(0), {6, 0});
+    Spawn("fruit/lemon", {-2, 0});
+    const Snapshot moved = fruit();
+    ASSERT_EQ(moved.size(), 2u);
+    game->Go("TestAttic");
+    game->Go("TestFloor");
+    {
+        SCOPED_TRACE("back");
+        ExpectSame(moved, fruit());
+    }
+    EXPECT_EQ(FloorFiles(), saved);
+    EXPECT_FALSE(folder.Has("data/files/TestAttic.qv0"));
+    const auto told = [](const std::vector<LogLine>& lines) {
+        return std::ranges::count_if(
+            lines, [](const LogLine& line) { return line.text.starts_with("Play cannot be saved now"); });
+    };
+    EXPECT_EQ(told(game->TakeLog()), 1) << "once, however many files failed";
+
+    full = false;
+    game->Pause();
+    game->Resume();
+    EXPECT_TRUE(folder.Has("data/files/TestAttic.qv0")) << "written with the next save that works";
+    EXPECT_EQ(Saved("TestFloor.qv0.bad"), damaged);
+
+    full = true;
+    Carry(ItemsNamed("pear").at(0), {10, 0});
+    const Snapshot last = fruit();
+    game->Pause();
+    game->Resume();
+    EXPECT_EQ(told(game->TakeLog()), 1) << "again, once play could be saved in between";
+    Quit();
+    Files::InterceptWrites({});
+    Launch("TestFloor");
+    ExpectSame(last, fruit());
+}
+
 TEST_F(SavesTest, AThingThatNoPlaceClaimsFallsToAPlace) {
     Launch("TestFloor");
     const std::int64_t pear = Spawn("fruit/pear", {2, 0})->PropsTypeID();
@@ -487,6 +547,41 @@ TEST_F(SavesTest, WorldSwitchesAreKeptAndADamagedFileLeavesTheDesignedOnes) {
     folder.Write("data/files/QvWorldSwitcher.qvw", bytes.substr(0, 15));
     Launch("Fuses");
     EXPECT_EQ(QvWorldSwitchersStorage::Instance()->GetSwitcherState("A"), 1);
+}
+
+// When the floor and the switches save at the same moment, they change together: a save that fails, or that a kill
+// cuts short, leaves the fuse box and the house's power as they were together.
+TEST_F(SavesTest, TheWorldSwitchesChangeWithTheFloorWhenBothSaveAtOnce) {
+    folder.Write("assets/scenes/Fused.json", R"({"objects": [
+      {"template": "floor/floor", "with": {"scene": "TestFloor", "id": 900000, "travelling": ["Room/Lift"]}},
+      {"template": "test_room"},
+      {"name": "Fuse", "components": {"QvWorldSwitcherSender": {"_worldSwitcherName": "HousePower"}}}]})");
+    for (const bool leaving : {false, true}) {
+        SCOPED_TRACE(leaving ? "the floor is left" : "the game goes to the background");
+        Launch("Fused");
+        game->Wait(1.5);
+        game->Pause();
+        game->Resume();
+        const auto saved = FloorFiles();
+        const std::string switches = Saved("QvWorldSwitcher.qvw");
+        ASSERT_FALSE(switches.empty());
+
+        Spawn("fruit/pear", {2, 0});
+        QvWorldSwitchersStorage::Instance()->SetSwitcherState("HousePower", leaving ? 1 : 0);
+        Files::InterceptWrites(
+            [](Files::WriteStep, const std::string& path) { return !path.ends_with("change.journal"); });
+        if (leaving) {
+            game->Go("TestAttic");
+        } else {
+            game->Pause();
+            game->Resume();
+        }
+        Files::InterceptWrites({});
+        EXPECT_EQ(FloorFiles(), saved);
+        EXPECT_EQ(Saved("QvWorldSwitcher.qvw"), switches);
+        Quit();
+        EXPECT_NE(Saved("QvWorldSwitcher.qvw"), switches) << "saved once writes work";
+    }
 }
 
 TEST_F(SavesTest, AWorldSwitchFileOfManyNamesIsReadInTimeAndWrittenBackInItsOrder) {

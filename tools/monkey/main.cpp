@@ -7,6 +7,7 @@
 
 #include "app/command_line.h"
 #include "engine/device/date_time.h"
+#include "engine/storage/data_lock.h"
 #include "tools/monkey/kills.h"
 #include "tools/monkey/monkey.h"
 
@@ -45,14 +46,19 @@ int main(int argc, char** argv) {
     }
 
     int faults = 0;
-    if (kills > 0) {
-        faults = RunKills(options, seed, kills);
-    } else {
-        Monkey monkey(options, seed, widths);
-        monkey.Play(gestures);
-        if (!shot.empty()) monkey.Shot(shot);
-        fmt::print("{}\n", monkey.Summary());
-        faults = monkey.Faults();
+    try {
+        if (kills > 0) {
+            faults = RunKills(options, seed, kills);
+        } else {
+            Monkey monkey(options, seed, widths);
+            monkey.Play(gestures);
+            if (!shot.empty()) monkey.Shot(shot);
+            fmt::print("{}\n", monkey.Summary());
+            faults = monkey.Faults();
+        }
+    } catch (const DataLock::Refused& refused) {
+        fmt::print(stderr, "dollhouse-monkey: {}\n", refused.what());
+        return 2;
     }
     if (faults > 0) {
         fmt::print("The saves are kept in {}\n", options.dataDir);

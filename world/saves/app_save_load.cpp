@@ -1,5 +1,8 @@
 #include "world/saves/app_save_load.h"
 
+#include <filesystem>
+#include <map>
+
 #include "engine/core/log.h"
 #include "engine/storage/files.h"
 
@@ -9,6 +12,24 @@ namespace {
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 constinit RunLocal<std::unique_ptr<IAppSaveLoadModule>> assigned;
+
+/// Saves that have not reached the disk yet, by path.
+struct Unwritten {
+    std::map<std::string, std::string, std::less<>> kept;
+    /// The files of the open change, while there is one.
+    std::optional<std::map<std::string, std::string>> changed;
+    /// Whether the log has said that play cannot be saved, since it could last.
+    bool told = false;
+};
+constinit RunLocal<Unwritten> unwritten;
+
+void Keep(const std::string& path, std::string bytes) {
+    unwritten->kept.insert_or_assign(path, std::move(bytes));
+    if (std::exchange(unwritten->told, true)) return;
+    Log::Error(
+        "Play cannot be saved now: what could not be written is kept, and written as soon as a write works, at "
+        "the latest when the game closes");
+}
 
 IAppSaveLoadModule& Required() {
     if (!*assigned) throw std::invalid_argument("Save load module is null");
@@ -24,7 +45,19 @@ bool AppIOMono::CheckDirectory() const {
     return Files::MakeFolder(IOPath());
 }
 bool AppIOMono::SaveBinary(const std::string& fileName, std::string_view data) {
-    return Files::Replace(IOPath() + "/" + fileName, data);
+    const std::string path = IOPath() + "/" + fileName;
+    const bool written = Files::Replace(path, data);
+    if (unwritten->changed) {
+        unwritten->changed->insert_or_assign(path, std::string(data));
+        return written;
+    }
+    if (!written) {
+        Keep(path, std::string(data));
+        return false;
+    }
+    unwritten->kept.erase(path);
+    AppSaveLoad::WriteKept();
+    return true;
 }
 
 bool AppIOMono::SaveString(const std::string& fileName, std::string_view text) {
@@ -33,6 +66,7 @@ bool AppIOMono::SaveString(const std::string& fileName, std::string_view text) {
 
 std::optional<std::string> AppIOMono::LoadBinary(const std::string& fileName) {
     const std::string path = IOPath() + "/" + fileName;
+    if (const auto kept = unwritten->kept.find(path); kept != unwritten->kept.end()) return kept->second;
     bool missing = false;
     auto content = Files::Read(path, missing);
     // Any other failure has its own line, with its reason.
@@ -71,6 +105,48 @@ std::optional<std::string> AppSaveLoad::LoadBinary(const std::string& fileName) 
 }
 std::optional<std::string> AppSaveLoad::LoadString(const std::string& fileName) {
     return Required().LoadString(fileName);
+}
+
+AppSaveLoad::Change::Change() {
+    unwritten->changed.emplace();
+}
+
+AppSaveLoad::Change::~Change() {
+    unwritten->changed.reset();
+}
+
+bool AppSaveLoad::Change::Commit() {
+    std::map<std::string, std::string> files = std::move(unwritten->changed.value());
+    unwritten->changed.reset();
+    if (!_together.Commit()) {
+        for (auto& [path, bytes] : files) Keep(path, std::move(bytes));
+        return false;
+    }
+    for (const auto& [path, bytes] : files) unwritten->kept.erase(path);
+    WriteKept();
+    return true;
+}
+
+bool AppSaveLoad::WriteKept() {
+    if (unwritten->kept.empty()) return true;
+    if (unwritten->changed) return false;
+    std::map<std::string, std::string, std::less<>> kept = std::move(unwritten->kept);
+    unwritten->kept.clear();
+    // A floor's files failed together, and go in together.
+    Files::Together together;
+    for (const auto& [path, bytes] : kept) Files::Replace(path, bytes);
+    if (!together.Commit()) {
+        unwritten->kept = std::move(kept);
+        return false;
+    }
+    if (std::exchange(unwritten->told, false)) Log::Info("Play can be saved again");
+    return true;
+}
+
+void AppSaveLoad::ForgetKept(const std::string& path) {
+    std::erase_if(unwritten->kept, [&](const auto& entry) {
+        return entry.first == path || std::filesystem::path(entry.first).parent_path() == path;
+    });
 }
 
 }  // namespace dollhouse

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/storage/files.h"
+
 namespace dollhouse {
 
 /// Reads and writes whole files by name. Failures are logged, never thrown.
@@ -20,6 +22,8 @@ public:
 };
 
 /// Keeps the files in the persistent folder. A failed write leaves the old file whole; texts get a byte-order mark.
+/// What could not be written is kept for the rest of the run: it is what the file reads as, and it is written with
+/// the next write that works, or as the game closes.
 class AppIOMono : public IAppSaveLoadModule {
 public:
     std::string IOPath() const override;
@@ -43,6 +47,27 @@ bool SaveBinary(const std::string& fileName, std::string_view data);
 bool SaveString(const std::string& fileName, std::string_view text);
 std::optional<std::string> LoadBinary(const std::string& fileName);
 std::optional<std::string> LoadString(const std::string& fileName);
+
+/// The files saved while it lives are one change of several files. Should the change fail, they are kept as a file
+/// that cannot be written is. One at a time.
+class Change {
+public:
+    Change();
+    ~Change();
+    Change(const Change&) = delete;
+    Change& operator=(const Change&) = delete;
+
+    /// Answers whether every file was written and put in place.
+    bool Commit();
+
+private:
+    Files::Together _together;
+};
+
+/// Writes, as one change, every file that could not be written when it was saved. Answers whether none is left.
+bool WriteKept();
+/// The file at this path, or every file directly in this folder, has been deleted: nothing of it is kept any more.
+void ForgetKept(const std::string& path);
 
 }  // namespace AppSaveLoad
 

@@ -1,6 +1,8 @@
 #include "world/saves/register.h"
 
 #include "engine/assets/registry.h"
+#include "engine/core/log.h"
+#include "world/saves/app_save_load.h"
 #include "world/saves/item_serializers.h"
 #include "world/saves/save_remover.h"
 #include "world/saves/scene_initializer.h"
@@ -19,7 +21,11 @@ void RegisterSaves(Registry& registry) {
         .Add<QvSceneInitializer>("QvSceneInitializer")
         .Add<QvSerializerBase>("QvSerializerBase")
         .Add<QvCharacterSerializer>("QvCharacterSerializer")
-        .Add<QvSceneStaticPropsSerializer>("QvSceneStaticPropsSerializer");
+        .Add<QvSceneStaticPropsSerializer>("QvSceneStaticPropsSerializer")
+        // After the floors have been left, and have saved.
+        .AddStep(Phase::Shutdown, [] {
+            if (!AppSaveLoad::WriteKept()) Log::Error("Play could not be saved before the game closed");
+        });
 }
 
 }  // namespace dollhouse

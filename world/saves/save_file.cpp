@@ -28,7 +28,9 @@ bool SaveFile::KeepCopy(const std::string& path) {
     }
     if (!now) return Files::SetAside(path);
     _read = now;
-    return Files::Replace(path + ".bad", *now);
+    // Like the save, a copy that the disk cannot take now waits in memory until it can.
+    AppSaveLoad::SaveBinary(_name + ".bad", *now);
+    return true;
 }
 
 bool SaveFile::Save(std::string_view bytes) {

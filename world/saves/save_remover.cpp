@@ -25,6 +25,7 @@ void QvSaveRemover::RemoveFiles() {
     for (const auto& entry : std::filesystem::directory_iterator(AppSaveLoad::IOPath().value(), error)) {
         if (entry.is_regular_file(error)) Files::Remove(entry.path());
     }
+    AppSaveLoad::ForgetKept(AppSaveLoad::IOPath().value());
     // The switches would outlive their file and leave a new house dark; the next floor brings a fresh set.
     if (const auto switches = QvWorldSwitchersStorage::Instance()) DestroyNow(switches->GetObject());
 }

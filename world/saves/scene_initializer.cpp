@@ -8,6 +8,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/storage/files.h"
 #include "world/props/sounds.h"
+#include "world/saves/app_save_load.h"
 #include "world/saves/item_serializers.h"
 #include "world/touch/props_adaptor.h"
 
@@ -20,6 +21,7 @@ void Deserialize(const Ref<QvSerializerBase>& serializer, const char* missing) {
 }
 
 constinit RunLocal<Event<>> onStartGame;
+constinit RunLocal<Event<QvSceneInitializer::Moment, Ref<Scene>>> onSaving;
 /// Seconds of play on any floor since the launch.
 constinit RunLocal<float> LastSaveInterval;
 
@@ -65,6 +67,21 @@ Event<>& QvSceneInitializer::OnStartGame() {
     return *onStartGame;
 }
 
+Event<QvSceneInitializer::Moment, Ref<Scene>>& QvSceneInitializer::OnSaving() {
+    return *onSaving;
+}
+
+bool QvSceneInitializer::SavesInBackground() {
+    return *LastSaveInterval > MinSaveIntervalTime &&
+           std::ranges::any_of(FindComponents<QvSceneInitializer>(), [](const auto& floor) { return floor->Saves(); });
+}
+
+bool QvSceneInitializer::SavesWhenLeft(const Ref<Scene>& scene) {
+    return std::ranges::any_of(FindComponents<QvSceneInitializer>(Search::IncludeInactive), [&](const auto& floor) {
+        return floor->GetObject()->GetScene() == scene && floor->Saves();
+    });
+}
+
 std::array<Ref<QvSerializerBase>, 5> QvSceneInitializer::Chain() const {
     return {_characterSerializer, _sceneSerializer, _sceneCharacterSerializer, _transSceneSerializer,
             _sceneStaticPropsSerializer};
@@ -73,7 +90,7 @@ std::array<Ref<QvSerializerBase>, 5> QvSceneInitializer::Chain() const {
 void QvSceneInitializer::Awake() {
     // Here rather than on each button, so that no way out of the floor can be forgotten.
     SceneManager::OnSceneUnloading().Add(this, [this](Ref<Scene> scene) {
-        if (scene == GetObject()->GetScene()) SaveSceneData();
+        if (scene == GetObject()->GetScene()) Save(Moment::Left);
     });
     using Self = QvSceneInitializer;
     const std::pair<Ref<QvSerializerBase>, void (Self::*)()> links[] = {
@@ -127,16 +144,21 @@ void QvSceneInitializer::OnSceneInitializeCompleteTrigger() {
 }
 
 void QvSceneInitializer::SaveSceneData() {
-    if (_notSave || !HasStarted()) return;
+    Save(Moment::Asked);
+}
+
+void QvSceneInitializer::Save(Moment moment) {
+    if (!Saves()) return;
     QvPropsSoundPlayer::Instance()->SetHushed(true);
     Input::CancelPointers();
     SettleProps();
     QvPropsSoundPlayer::Instance()->SetHushed(false);
     // One change of all the files, so that a crash never leaves a thing both in a room and in what carried it.
-    Files::Together together;
+    AppSaveLoad::Change together;
     for (const Ref<QvSerializerBase>& serializer : Chain()) {
         if (serializer) Guarded([&] { serializer->Serialize(); });
     }
+    Guarded([&] { OnSaving().Raise(moment, GetObject()->GetScene()); });
     together.Commit();
     OnSceneSaveComplete.Raise();
 }
@@ -153,7 +175,7 @@ void QvSceneInitializer::LateUpdate() {
 }
 
 void QvSceneInitializer::OnApplicationPause(bool paused) {
-    if (paused && *LastSaveInterval > MinSaveIntervalTime) SaveSceneData();
+    if (paused && *LastSaveInterval > MinSaveIntervalTime) Save(Moment::Background);
 }
 
 }  // namespace dollhouse

@@ -12,10 +12,20 @@ class QvSceneInitializer : public Component {
 public:
     static constexpr float MinSaveIntervalTime = 1;
 
+    /// Why a floor saves: asked by the scene, the application going to the background, or the floor being left.
+    enum class Moment { Asked, Background, Left };
+
     static void Describe(Class<QvSceneInitializer>& type);
 
     /// A floor has been restored, and play can begin.
     static Event<>& OnStartGame();
+    /// Raised while a floor's save is under way, with why and the floor's scene: a file saved now goes in place with
+    /// the floor's, as one change.
+    static Event<Moment, Ref<Scene>>& OnSaving();
+    /// Whether a floor saves when the application goes to the background now.
+    static bool SavesInBackground();
+    /// Whether a floor saves when this scene is left.
+    static bool SavesWhenLeft(const Ref<Scene>& scene);
 
     void LoadSceneData();
     /// Puts down whatever is held or falling first. Does nothing while the floor is only half restored.
@@ -35,6 +45,8 @@ private:
     void OnApplicationPause(bool paused) override;
     void OnApplicationFocus(bool focused) override { OnApplicationPause(!focused); }
 
+    void Save(Moment moment);
+    bool Saves() const { return !_notSave && HasStarted(); }
     std::array<Ref<QvSerializerBase>, 5> Chain() const;
     // The links of the load chain, in order; each starts when the serializer before it has finished.
     void StartToLoadCharacters();

@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/storage/files.h"
 #include "world/packets/byte_packet_reader.h"
+#include "world/saves/app_save_load.h"
 
 namespace dollhouse {
 
@@ -77,6 +78,7 @@ void QvSerializerBase::Save(const std::string& name, std::string_view bytes) {
 
 void QvSerializerBase::Delete(const std::string& name) {
     const std::string path = FileNamed(name).Path();
+    AppSaveLoad::ForgetKept(path);
     if (Files::Exists(path) && Files::Remove(path)) RemoveSaveFileCompleteReport(path);
 }
 

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+/// One copy of the game at a time on a data folder: two would write over each other's files.
+namespace dollhouse::DataLock {
+
+/// Another copy holds the data folder; the message says so in a line.
+class Refused : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Takes the lock on the data folder for the rest of the run, or throws Refused when another process holds it. The
+/// lock goes when the application ends, or with the process however it dies. A folder where no lock can be taken is
+/// used without one, with a warning.
+void Take();
+
+/// The file under the lock.
+std::string Path();
+
+}  // namespace dollhouse::DataLock

@@ -1,0 +1,72 @@
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+
+#include "engine/register.h"
+#include "engine/storage/data_lock.h"
+#include "engine/storage/files.h"
+#include "tests/support/test_app.h"
+
+namespace dollhouse {
+namespace {
+
+// A second copy on the folder changes nothing there, not even the change that the first one left half done; once the
+// first has ended, however it ended, the folder is free again.
+TEST(DataLock, OneCopyAtATimeOnADataFolder) {
+    TestApp app(RegisterEngine, TestApp::Later());
+    app.folder.Write("data/files/Floor.qv0", "old");
+    app.folder.Write("data/files/Floor.qv0.tmp", "new");
+    app.folder.Write("data/change.journal", "files/Floor.qv0\n");
+
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t first = fork();
+    if (first == 0) {
+        const Application holder(app.options, [](Registry&) {});
+        if (write(ready[1], "1", 1) != 1) _exit(1);
+        while (true) pause();
+    }
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    EXPECT_THROW(
+        {
+            try {
+                app.Launch();
+            } catch (const DataLock::Refused& refused) {
+                EXPECT_THAT(refused.what(), testing::HasSubstr("Another copy of the game is running"));
+                throw;
+            }
+        },
+        DataLock::Refused);
+    EXPECT_EQ(app.folder.Read("data/files/Floor.qv0"), "old");
+    EXPECT_EQ(app.folder.Read("data/files/Floor.qv0.tmp"), "new");
+    EXPECT_TRUE(app.folder.Has("data/change.journal"));
+
+    kill(first, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(first, &status, 0), first);
+    app.Launch();
+    EXPECT_EQ(app.folder.Read("data/files/Floor.qv0"), "new") << "the change is finished by the copy that runs";
+    app.Launch();
+    app.Quit();
+    app.Launch();
+    close(ready[0]);
+    close(ready[1]);
+}
+
+TEST(DataLock, AFolderThatCannotBeLockedIsPlayedOnWithAWarning) {
+    TestApp app(RegisterEngine, TestApp::Later());
+    std::filesystem::create_directories(app.folder / "data/lock");
+    app.Launch();
+    app.Step();
+    EXPECT_TRUE(std::ranges::any_of(app.log, [](const LogLine& line) {
+        return line.level == LogLevel::Warning && line.text.starts_with("Cannot lock the data folder");
+    }));
+}
+
+}  // namespace
+}  // namespace dollhouse
