@@ -26,6 +26,21 @@ protected:
     static std::string HolderName(Ref<QvPropsData> thing) {
         return HolderOf(thing) ? HolderOf(thing)->Name() : "nothing";
     }
+    /// Each thing is held, and lies within the width of the ground that the first one stands on.
+    static void ExpectOnTheGround(const std::vector<Ref<QvPropsData>>& things) {
+        const auto ground = HolderOf(things.front());
+        ASSERT_EQ(ground->Name(), "Ground");
+        const Rect place = ground->ContainerPlaceRect();
+        for (const Ref<QvPropsData>& thing : things) {
+            SCOPED_TRACE(thing->Name());
+            EXPECT_TRUE(thing->isInContainer);
+            for (const Vec3& corner : thing->GetWorldBoundPoints()) {
+                const float local = ground->GetTransform()->ToLocal(Vec2(corner)).x;
+                EXPECT_GE(local, place.Min().x - 0.01f);
+                EXPECT_LE(local, place.Max().x + 0.01f);
+            }
+        }
+    }
 };
 
 TEST_F(PropsTest, AnItemLetGoInTheAirFallsToTheTableOrTheGround) {
@@ -111,18 +126,28 @@ TEST_F(PropsTest, ACharacterLetGoAtAnEndOfTheFloorKeepsAllItCarriesOnTheFloor) {
     for (const float x : {-29.f, -26.5f, 25.f, 27.f}) {
         SCOPED_TRACE(x);
         Summon("fox_adult", {x, -3});
-        const auto ground = HolderOf(adult);
-        ASSERT_EQ(ground->Name(), "Ground");
-        const Rect place = ground->ContainerPlaceRect();
-        for (const Ref<QvPropsData>& thing : {adult.As<QvPropsData>(), kid.As<QvPropsData>(), apple, mug}) {
-            SCOPED_TRACE(thing->Name());
-            EXPECT_TRUE(thing->isInContainer);
-            for (const Vec3& corner : thing->GetWorldBoundPoints()) {
-                const float local = ground->GetTransform()->ToLocal(Vec2(corner)).x;
-                EXPECT_GE(local, place.Min().x - 0.01f);
-                EXPECT_LE(local, place.Max().x + 0.01f);
-            }
-        }
+        ExpectOnTheGround({adult, kid, apple, mug});
+    }
+}
+
+// A character standing empty-handed at an end reaches further out once it is handed a kid who carries something.
+TEST_F(PropsTest, ACharacterAtAnEndOfTheFloorHandedMoreStillKeepsAllItCarriesOnTheFloor) {
+    const auto kid = Summon("fox_kid", {0, -4});
+    const auto apple = Spawn("fruit/apple", {4, -4});
+    kid->LeftHandContainer()->ContainObject(apple);
+    game->Wait(1);
+    for (const auto& [bearer, x] :
+         {std::pair{"fox_adult", -29.f}, std::pair{"cat_adult", 29.f}, std::pair{"mouse_adult", -29.f}}) {
+        SCOPED_TRACE(bearer);
+        const auto adult = Summon(bearer, {x, -3});
+        const auto mug = Spawn("dishes/yellow_mug", {0, -4});
+        const auto hands = adult->GetComponentsInChildren<QvReachingHand>();
+        ASSERT_EQ(hands.size(), 2);
+        ASSERT_TRUE(hands[0]->ContainObject(kid));
+        ASSERT_TRUE(hands[1]->ContainObject(mug));
+        game->Wait(2);
+        ExpectOnTheGround({adult, kid, apple, mug});
+        Summon("fox_kid", {0, -4});
     }
 }
 
