@@ -97,18 +97,38 @@ TEST_F(PropsTest, AThingLetGoOnAnotherItDoesNotCombineWithIsDrawnInFrontOfIt) {
     const auto bowl = Spawn("dishes/fruit_bowl", {-1, -4});
     Carry(bowl, {-1, 3});
     const float front = bowl->GetTransform()->Find("Front")->Depth();
-    Ref<QvPropsData> last;
-    for (const char* fruit : {"fruit/apple", "fruit/pear", "fruit/plum", "fruit/lemon", "fruit/peach", "fruit/kiwi"}) {
-        SCOPED_TRACE(fruit);
-        const auto put = Spawn(fruit, {-3, -4});
-        Carry(put, Vec2(bowl->GetWorldBoundCenter()) + Vec2(0, 0.2f));
-        ASSERT_EQ(HolderOf(put), bowl->GetComponent<QvPropsContainer>());
-        if (last) {
-            EXPECT_LT(depth(put), depth(last));
+    std::vector<Ref<QvPropsData>> put;
+    const char* fruits[] = {"fruit/apple", "fruit/pear", "fruit/plum", "fruit/lemon", "fruit/peach", "fruit/kiwi"};
+    // More than the steps by which the last one comes nearer within the layer of the bowl's place, so that they run
+    // out: from the seventeenth on, each shares the depth of the one before.
+    for (int count = 0; count < 20; ++count) {
+        const char* fruit = fruits[count % std::size(fruits)];
+        SCOPED_TRACE(count);
+        put.push_back(Spawn(fruit, {-3, -4}));
+        Carry(put.back(), Vec2(bowl->GetWorldBoundCenter()) + Vec2(0, 0.2f));
+        ASSERT_EQ(HolderOf(put.back()), bowl->GetComponent<QvPropsContainer>());
+        EXPECT_GT(depth(put.back()), front);
+        if (count == 0) continue;
+        const float nearer = depth(put[count - 1]) - depth(put[count]);
+        if (count < 16) {
+            EXPECT_GT(nearer, 0);
+        } else {
+            EXPECT_LT(nearer, (depth(put[0]) - depth(put[1])) / 2);
         }
-        EXPECT_GT(depth(put), front);
-        last = put;
     }
+}
+
+// On the ground a thing lies at the depth of its place, unless it is put down over another at that depth.
+TEST_F(PropsTest, AThingPutDownComesNearerOnlyForThoseItOverlapsAtItsDepth) {
+    const auto depthOffItsPlace = [](Ref<QvPropsData> thing) {
+        return thing->GetTransform()->Depth() - thing->WorldPivot().y;
+    };
+    Spawn("fruit/apple", {-8, -3.5f});
+    Spawn("fruit/pear", {-2, -4.8f});
+    const auto plum = Spawn("fruit/plum", {-2, -3.5f});
+    EXPECT_NEAR(depthOffItsPlace(plum), 0, 1e-6) << "one beside it and one further down the floor leave it be";
+    const auto lemon = Spawn("fruit/lemon", {-2, -3.5f});
+    EXPECT_LT(depthOffItsPlace(lemon), -1e-6) << "one under it pushes it forwards";
 }
 
 // The ground keeps in the floor's width not only the character but what it carries, further out at arm's length.
