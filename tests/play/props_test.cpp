@@ -484,6 +484,33 @@ TEST_F(PropsTest, TheViewScrollsFlingsPinchesAndFollowsAnItemAtTheEdge) {
     EXPECT_NEAR(Driver::WorldToScreen(Vec2(At(pear))).x, 1270, 15);
 }
 
+// What the view did while nothing was held does not move a thing taken up again: it goes where the finger goes.
+TEST_F(PropsTest, AThingTakenAgainAfterTheViewScrolledOrZoomedStaysUnderTheFinger) {
+    const auto pear = Spawn("fruit/pear", {-2, -4});
+    const auto screenX = [&] { return Driver::WorldToScreen(Vec2(At(pear))).x; };
+    for (const bool zoom : {false, true}) {
+        SCOPED_TRACE(zoom ? "zoomed" : "scrolled");
+        game->Look(At(pear).x);
+        Vec2 from = Reach(pear->GetObject());
+        game->Down(from);
+        game->Slide(from + Vec2(40, 0), 0.3);
+        game->Wait(0.3);
+        game->Up();
+        game->Wait(2);
+        zoom ? Input::PushWheel({640, 360}, 3) : game->Look(At(pear).x + 3);
+        game->Wait(2);
+
+        from = Reach(pear->GetObject());
+        const float before = screenX();
+        game->Down(from);
+        game->Slide(from + Vec2(40, 0), 0.3);
+        game->Wait(0.3);
+        EXPECT_NEAR(screenX() - before, 40, 5);
+        game->Up();
+        game->Wait(2);
+    }
+}
+
 // At an end of the floor the view, as it zooms in, moves along to keep within the floor; the item is not carried off
 // with it beyond the end, out of sight.
 TEST_F(PropsTest, AnItemHeldAtAnEndOfTheViewStaysUnderTheFingerAsTheViewZooms) {
