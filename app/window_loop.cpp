@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <string_view>
 #include <thread>
 
 #include "engine/core/time.h"
@@ -24,6 +25,17 @@ constexpr int PausedWakeMilliseconds = 250;
 constexpr Seconds StillAfter{2};
 constexpr int StillFrameMilliseconds = 1000;
 
+/// Until an event comes or the time is up. SDL waits in the system only where its video driver can; with the others
+/// it would look for events every millisecond, which keeps a minimised game busy for hours, so there the loop sleeps.
+void WaitForEvent(int milliseconds) {
+    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver == "x11" || driver == "wayland") {
+        SDL_WaitEventTimeout(nullptr, milliseconds);
+    } else {
+        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+    }
+}
+
 Stopwatch::duration FrameLength() {
     const int asked = Application::TargetFrameRate();
     return std::chrono::round<Stopwatch::duration>(Seconds(1.0 / (asked > 0 ? std::min(asked, FullRate) : FullRate)));
@@ -38,7 +50,7 @@ void RunWindowLoop(Application& application) {
     const auto pending = [] { return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0; };
     for (PumpWindowEvents(); !Application::IsQuitRequested(); PumpWindowEvents()) {
         if (Application::IsPaused()) {
-            SDL_WaitEventTimeout(nullptr, PausedWakeMilliseconds);
+            WaitForEvent(PausedWakeMilliseconds);
             lastEvent = lastFrame = Stopwatch::now();
             continue;
         }

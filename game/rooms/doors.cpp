@@ -11,8 +11,7 @@ void PropsRollerDoorController::Describe(Class<PropsRollerDoorController>& type)
         .Field("_maxPos", &PropsRollerDoorController::_maxPos)
         .Field("_offsetMpl", &PropsRollerDoorController::_offsetMpl)
         .Operation("ApplyPosition", &PropsRollerDoorController::ApplyPosition)
-        .Operation("OnDoorMove", &PropsRollerDoorController::OnDoorMove)
-        .Operation("Roll", &PropsRollerDoorController::Roll);
+        .Operation("OnDoorMove", &PropsRollerDoorController::OnDoorMove);
 }
 
 void PropsRollerDoorController::ApplyPosition(Vec3 newPosition) {
@@ -22,17 +21,7 @@ void PropsRollerDoorController::ApplyPosition(Vec3 newPosition) {
 }
 
 void PropsRollerDoorController::OnDoorMove(Ref<Object>, Vec3 offset) {
-    Tweens::Kill(GetTransform());
     ApplyPosition(Position() + offset * _offsetMpl);
-}
-
-void PropsRollerDoorController::Roll() {
-    const float y = Position().y;
-    const float end = y < (_minPos.y + _maxPos.y) / 2 ? _maxPos.y : _minPos.y;
-    const float travel = std::abs(_maxPos.y - _minPos.y);
-    Tweens::Kill(GetTransform());
-    if (travel <= 0) return;
-    Tweens::LocalMoveY(GetTransform(), end, RollSeconds * std::abs(end - y) / travel).SetEase(Ease::InOutSine);
 }
 
 void SlidingDoorsController::Describe(Class<SlidingDoorsController>& type) {

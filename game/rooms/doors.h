@@ -6,11 +6,9 @@
 
 namespace dollhouse {
 
-/// A door that is dragged open and stays where it is left, or rolled all the way by a tap.
+/// A door that is dragged open and stays where it is left.
 class PropsRollerDoorController : public QvRoomConstructionPositioner {
 public:
-    static constexpr float RollSeconds = 1.2f;
-
     static void Describe(Class<PropsRollerDoorController>& type);
 
     /// Local to the door's parent.
@@ -19,8 +17,6 @@ public:
     /// Keeps the door within its limits, and at its depth.
     void ApplyPosition(Vec3 newPosition);
     void OnDoorMove(Ref<Object> sender, Vec3 offset);
-    /// Up to the top from below half way, else down to the bottom; a finger on the door takes over at once.
-    void Roll();
 
 private:
     Vec2 _minPos{0, 0};

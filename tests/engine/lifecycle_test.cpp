@@ -85,6 +85,17 @@ TEST_F(LifecycleTest, HandlersMayChangeTheEventAndDestroyItsOwnerDuringARaise) {
     EXPECT_TRUE(app.Logged("handler failed"));
 }
 
+// A callable that holds nothing, such as a function that was never set, adds no handler that would fail at each raise.
+TEST_F(LifecycleTest, AnEmptyCallableAddsNoHandler) {
+    Event<int> event;
+    event.Add(std::function<void(int)>());
+    event.Add(std::function<void()>());
+    event.Add(static_cast<void (*)(int)>(nullptr));
+    EXPECT_FALSE(event.HasHandlers());
+    event.Raise(1);
+    EXPECT_THAT(app.Problems(), IsEmpty());
+}
+
 TEST_F(LifecycleTest, ReparentingKeepsTheWorldPlaceAndRefusesACycle) {
     const auto parent = SceneObject::Create("Parent")->GetTransform();
     const auto child = SceneObject::Create("Child")->GetTransform();

@@ -52,6 +52,27 @@ TEST_F(SceneDataTest, ACopyRefersAndIsWiredToItsOwnParts) {
     EXPECT_FALSE(original->IsActiveAndEnabled());
 }
 
+// A copy pairs the parts as it walks them, which need not be the order in which they were made.
+TEST_F(SceneDataTest, ACopyOfPartsMadeInAnotherOrderRefersToItsOwnParts) {
+    const auto inner = SceneObject::Create("Inner")->AddComponent<Probe>();
+    const auto lid = SceneObject::Create("Lid")->AddComponent<Probe>();
+    const auto box = SceneObject::Create("Box")->AddComponent<Probe>();
+    lid->GetTransform()->SetParent(box->GetTransform());
+    inner->GetTransform()->SetParent(lid->GetTransform());
+    box->other = lid;
+    lid->other = inner;
+    inner->other = box;
+
+    const auto copy = Instantiate(box);
+    ASSERT_NE(copy, box);
+    const auto copiedLid = copy->other;
+    ASSERT_TRUE(copiedLid);
+    EXPECT_EQ(copiedLid->GetTransform()->Parent(), copy->GetTransform());
+    ASSERT_TRUE(copiedLid->other);
+    EXPECT_EQ(copiedLid->other->GetTransform()->Parent(), copiedLid->GetTransform());
+    EXPECT_EQ(copiedLid->other->other, copy);
+}
+
 TEST_F(SceneDataTest, BadDataNamesItsPlaceAndLeavesTheWorldAsItWas) {
     app.WriteAsset("templates/loop.json", R"({"children": [{"template": "loop"}]})");
     app.WriteAsset("templates/typo.json", R"({"components": {"Probe": {"numbre": 1}}})");

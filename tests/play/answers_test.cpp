@@ -52,20 +52,23 @@ TEST_F(Answers, TheTrafficLightGoesGreenAndBackToRed) {
     EXPECT_THAT(lit(), testing::ElementsAre(true, false, false));
 }
 
-TEST_F(Answers, ATapRollsTheGarageDoorUpAndDownAndADragStopsIt) {
+// The door keeps the place a finger gives it: a tap only sounds.
+TEST_F(Answers, ATapLeavesTheGarageDoorWhereItStandsAndADragMovesIt) {
     Launch("Basement");
     const auto door = Named<PropsRollerDoorController>("Garage/RollerDoor/Door");
+    const float shut = door->Position().y;
     game->Tap(Reach(door->GetObject()));
-    game->Wait(PropsRollerDoorController::RollSeconds + 0.1);
-    EXPECT_FLOAT_EQ(door->Position().y, 3.8f);
-    game->Tap(Reach(door->GetObject()));
-    game->Wait(PropsRollerDoorController::RollSeconds / 2);
+    game->Wait(0.1);
+    EXPECT_TRUE(Named<AudioSource>("Garage/RollerDoor/Door")->IsPlaying());
+    game->Wait(1.5);
+    EXPECT_EQ(door->Position().y, shut);
     const Vec2 grip = Reach(door->GetObject());
-    game->Drag(grip, grip + Vec2(0, -40));
-    const float held = door->Position().y;
-    EXPECT_GT(held, 0.5f) << "the finger stopped it on its way down";
-    game->Wait(PropsRollerDoorController::RollSeconds);
-    EXPECT_EQ(door->Position().y, held);
+    game->Drag(grip, grip + Vec2(0, -60));
+    const float raised = door->Position().y;
+    EXPECT_GT(raised, shut + 0.5f);
+    game->Tap(Reach(door->GetObject()));
+    game->Wait(1.5);
+    EXPECT_EQ(door->Position().y, raised);
 }
 
 TEST_F(Answers, TheBathRunsFromItsTapAndTheToiletFlushesUnlessSomeoneSitsOnIt) {

@@ -135,6 +135,23 @@ TEST_F(FloorExits, ACharacterLetGoBeforeTheTrolleyStandsInFrontOfIt) {
     EXPECT_LT(kid->GetTransform()->Depth(), trolley->GetTransform()->Find("Front")->Depth());
 }
 
+// Let go on the ground just behind the basket, where the basket's front would hide its feet, a child gets in, and
+// rides drawn between the trolley's back and its front.
+TEST_F(FloorExits, AChildLetGoBehindTheTrolleysBasketRidesBetweenItsBackAndFront) {
+    Launch("Hypermarket_Floor_01");
+    const auto trolley = SceneObject::Find("Checkout/Trolley")->GetTransform();
+    const auto basket = trolley->Find("Basket")->GetComponent<QvPropsContainer>();
+    const auto kid = Summon("fox_kid", {15, -4.5f});
+    const Vec2 feetToMiddle = Vec2(kid->GetWorldBoundCenter()) - Vec2(kid->GetTransform()->Position());
+    for (const Vec2& feet : {Vec2(-0.8f, 0), Vec2(0, 0.2f), Vec2(0.8f, 0.4f)}) {
+        SCOPED_TRACE(feet.y);
+        Carry(kid, Vec2(trolley->Position()) + feet + feetToMiddle);
+        ASSERT_EQ(HolderOf(kid), basket);
+        EXPECT_LT(kid->GetTransform()->Depth(), trolley->Depth());
+        EXPECT_GT(kid->GetTransform()->Depth(), trolley->Find("Front")->Depth());
+    }
+}
+
 // The trolley's file can be older than the characters' own: written when a character sat in it, and not since. The
 // one who has climbed into the lift of the same floor comes back in the lift.
 TEST_F(FloorExits, ACharacterWhoLeftTheTrolleyForTheLiftComesBackInTheLift) {

@@ -1,10 +1,19 @@
+#include <SDL.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <thread>
 
+#include "app/window_loop.h"
 #include "engine/audio/audio_source.h"
+#include "engine/device/device.h"
 #include "engine/render/display.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/register.h"
 #include "tests/play/play_test.h"
 #include "tests/support/project_dirs.h"
 #include "tests/support/test_app.h"
@@ -97,6 +106,44 @@ TEST_F(ProgramsTest, TheRealMouseDragsInTheWindowAndClosingItSaves) {
 
     Launch("TestFloor");
     EXPECT_EQ(HolderOf(ItemsNamed("pear").at(0))->Name(), "Table");
+}
+
+// Minimised, the window's loop looks for the window's return a few times a second and sleeps in between, whatever
+// the display: here there is none.
+TEST_F(ProgramsTest, AMinimisedGameSleepsBetweenAFewWakesASecond) {
+    options.headless = true;
+    options.firstScene = "TestFloor";
+    Application application(options, RegisterGame);
+    Device::CheckProfile();
+    application.Launch();
+    const std::string status = "/proc/self/task/" + std::to_string(syscall(SYS_gettid)) + "/status";
+    const auto wakes = [&] {
+        std::ifstream file(status);
+        for (std::string line; std::getline(file, line);) {
+            if (line.starts_with("voluntary_ctxt_switches:")) return std::stol(line.substr(line.find(':') + 1));
+        }
+        return -1L;
+    };
+    const auto push = [](Uint32 type, SDL_WindowEventID what) {
+        SDL_Event event{};
+        event.type = type;
+        event.window.event = what;
+        SDL_PushEvent(&event);
+    };
+    long waked = 0;
+    std::jthread watch([&] {
+        using namespace std::chrono_literals;
+        std::this_thread::sleep_for(1s);
+        push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_MINIMIZED);
+        std::this_thread::sleep_for(1s);
+        const long before = wakes();
+        std::this_thread::sleep_for(2s);
+        waked = wakes() - before;
+        push(SDL_QUIT, {});
+    });
+    RunWindowLoop(application);
+    watch.join();
+    EXPECT_LE(waked, 20);
 }
 
 }  // namespace

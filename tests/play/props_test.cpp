@@ -26,6 +26,21 @@ protected:
     static std::string HolderName(Ref<QvPropsData> thing) {
         return HolderOf(thing) ? HolderOf(thing)->Name() : "nothing";
     }
+    /// Each thing is held, and lies within the width of the ground that the first one stands on.
+    static void ExpectOnTheGround(const std::vector<Ref<QvPropsData>>& things) {
+        const auto ground = HolderOf(things.front());
+        ASSERT_EQ(ground->Name(), "Ground");
+        const Rect place = ground->ContainerPlaceRect();
+        for (const Ref<QvPropsData>& thing : things) {
+            SCOPED_TRACE(thing->Name());
+            EXPECT_TRUE(thing->isInContainer);
+            for (const Vec3& corner : thing->GetWorldBoundPoints()) {
+                const float local = ground->GetTransform()->ToLocal(Vec2(corner)).x;
+                EXPECT_GE(local, place.Min().x - 0.01f);
+                EXPECT_LE(local, place.Max().x + 0.01f);
+            }
+        }
+    }
 };
 
 TEST_F(PropsTest, AnItemLetGoInTheAirFallsToTheTableOrTheGround) {
@@ -82,18 +97,38 @@ TEST_F(PropsTest, AThingLetGoOnAnotherItDoesNotCombineWithIsDrawnInFrontOfIt) {
     const auto bowl = Spawn("dishes/fruit_bowl", {-1, -4});
     Carry(bowl, {-1, 3});
     const float front = bowl->GetTransform()->Find("Front")->Depth();
-    Ref<QvPropsData> last;
-    for (const char* fruit : {"fruit/apple", "fruit/pear", "fruit/plum", "fruit/lemon", "fruit/peach", "fruit/kiwi"}) {
-        SCOPED_TRACE(fruit);
-        const auto put = Spawn(fruit, {-3, -4});
-        Carry(put, Vec2(bowl->GetWorldBoundCenter()) + Vec2(0, 0.2f));
-        ASSERT_EQ(HolderOf(put), bowl->GetComponent<QvPropsContainer>());
-        if (last) {
-            EXPECT_LT(depth(put), depth(last));
+    std::vector<Ref<QvPropsData>> put;
+    const char* fruits[] = {"fruit/apple", "fruit/pear", "fruit/plum", "fruit/lemon", "fruit/peach", "fruit/kiwi"};
+    // More than the steps by which the last one comes nearer within the layer of the bowl's place, so that they run
+    // out: from the seventeenth on, each shares the depth of the one before.
+    for (int count = 0; count < 20; ++count) {
+        const char* fruit = fruits[count % std::size(fruits)];
+        SCOPED_TRACE(count);
+        put.push_back(Spawn(fruit, {-3, -4}));
+        Carry(put.back(), Vec2(bowl->GetWorldBoundCenter()) + Vec2(0, 0.2f));
+        ASSERT_EQ(HolderOf(put.back()), bowl->GetComponent<QvPropsContainer>());
+        EXPECT_GT(depth(put.back()), front);
+        if (count == 0) continue;
+        const float nearer = depth(put[count - 1]) - depth(put[count]);
+        if (count < 16) {
+            EXPECT_GT(nearer, 0);
+        } else {
+            EXPECT_LT(nearer, (depth(put[0]) - depth(put[1])) / 2);
         }
-        EXPECT_GT(depth(put), front);
-        last = put;
     }
+}
+
+// On the ground a thing lies at the depth of its place, unless it is put down over another at that depth.
+TEST_F(PropsTest, AThingPutDownComesNearerOnlyForThoseItOverlapsAtItsDepth) {
+    const auto depthOffItsPlace = [](Ref<QvPropsData> thing) {
+        return thing->GetTransform()->Depth() - thing->WorldPivot().y;
+    };
+    Spawn("fruit/apple", {-8, -3.5f});
+    Spawn("fruit/pear", {-2, -4.8f});
+    const auto plum = Spawn("fruit/plum", {-2, -3.5f});
+    EXPECT_NEAR(depthOffItsPlace(plum), 0, 1e-6) << "one beside it and one further down the floor leave it be";
+    const auto lemon = Spawn("fruit/lemon", {-2, -3.5f});
+    EXPECT_LT(depthOffItsPlace(lemon), -1e-6) << "one under it pushes it forwards";
 }
 
 // The ground keeps in the floor's width not only the character but what it carries, further out at arm's length.
@@ -111,18 +146,28 @@ TEST_F(PropsTest, ACharacterLetGoAtAnEndOfTheFloorKeepsAllItCarriesOnTheFloor) {
     for (const float x : {-29.f, -26.5f, 25.f, 27.f}) {
         SCOPED_TRACE(x);
         Summon("fox_adult", {x, -3});
-        const auto ground = HolderOf(adult);
-        ASSERT_EQ(ground->Name(), "Ground");
-        const Rect place = ground->ContainerPlaceRect();
-        for (const Ref<QvPropsData>& thing : {adult.As<QvPropsData>(), kid.As<QvPropsData>(), apple, mug}) {
-            SCOPED_TRACE(thing->Name());
-            EXPECT_TRUE(thing->isInContainer);
-            for (const Vec3& corner : thing->GetWorldBoundPoints()) {
-                const float local = ground->GetTransform()->ToLocal(Vec2(corner)).x;
-                EXPECT_GE(local, place.Min().x - 0.01f);
-                EXPECT_LE(local, place.Max().x + 0.01f);
-            }
-        }
+        ExpectOnTheGround({adult, kid, apple, mug});
+    }
+}
+
+// A character standing empty-handed at an end reaches further out once it is handed a kid who carries something.
+TEST_F(PropsTest, ACharacterAtAnEndOfTheFloorHandedMoreStillKeepsAllItCarriesOnTheFloor) {
+    const auto kid = Summon("fox_kid", {0, -4});
+    const auto apple = Spawn("fruit/apple", {4, -4});
+    kid->LeftHandContainer()->ContainObject(apple);
+    game->Wait(1);
+    for (const auto& [bearer, x] :
+         {std::pair{"fox_adult", -29.f}, std::pair{"cat_adult", 29.f}, std::pair{"mouse_adult", -29.f}}) {
+        SCOPED_TRACE(bearer);
+        const auto adult = Summon(bearer, {x, -3});
+        const auto mug = Spawn("dishes/yellow_mug", {0, -4});
+        const auto hands = adult->GetComponentsInChildren<QvReachingHand>();
+        ASSERT_EQ(hands.size(), 2);
+        ASSERT_TRUE(hands[0]->ContainObject(kid));
+        ASSERT_TRUE(hands[1]->ContainObject(mug));
+        game->Wait(2);
+        ExpectOnTheGround({adult, kid, apple, mug});
+        Summon("fox_kid", {0, -4});
     }
 }
 
@@ -437,6 +482,33 @@ TEST_F(PropsTest, TheViewScrollsFlingsPinchesAndFollowsAnItemAtTheEdge) {
     game->Wait(5);
     EXPECT_NEAR(Camera::Main()->WorldBounds().Max().x, 27, 0.01);
     EXPECT_NEAR(Driver::WorldToScreen(Vec2(At(pear))).x, 1270, 15);
+}
+
+// What the view did while nothing was held does not move a thing taken up again: it goes where the finger goes.
+TEST_F(PropsTest, AThingTakenAgainAfterTheViewScrolledOrZoomedStaysUnderTheFinger) {
+    const auto pear = Spawn("fruit/pear", {-2, -4});
+    const auto screenX = [&] { return Driver::WorldToScreen(Vec2(At(pear))).x; };
+    for (const bool zoom : {false, true}) {
+        SCOPED_TRACE(zoom ? "zoomed" : "scrolled");
+        game->Look(At(pear).x);
+        Vec2 from = Reach(pear->GetObject());
+        game->Down(from);
+        game->Slide(from + Vec2(40, 0), 0.3);
+        game->Wait(0.3);
+        game->Up();
+        game->Wait(2);
+        zoom ? Input::PushWheel({640, 360}, 3) : game->Look(At(pear).x + 3);
+        game->Wait(2);
+
+        from = Reach(pear->GetObject());
+        const float before = screenX();
+        game->Down(from);
+        game->Slide(from + Vec2(40, 0), 0.3);
+        game->Wait(0.3);
+        EXPECT_NEAR(screenX() - before, 40, 5);
+        game->Up();
+        game->Wait(2);
+    }
 }
 
 // At an end of the floor the view, as it zooms in, moves along to keep within the floor; the item is not carried off

@@ -7,9 +7,11 @@
 #include <filesystem>
 #include <map>
 
+#include "engine/assets/templates.h"
 #include "engine/core/time.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/storage/files.h"
+#include "framework/services/scenes/scene_loader_base.h"
 #include "tests/play/play_test.h"
 #include "tests/support/test_app.h"
 #include "world/characters/dress_slot.h"
@@ -18,6 +20,7 @@
 #include "world/fixtures/world_switches.h"
 #include "world/packets/byte_packet_writer.h"
 #include "world/props/catchables.h"
+#include "world/registry/scene_props_controller.h"
 #include "world/saves/records.h"
 #include "world/saves/scene_initializer.h"
 #include "world/touch/props_adaptor.h"
@@ -619,6 +622,37 @@ TEST_F(SavesTest, AWorldSwitchFileOfManyNamesIsReadInTimeAndWrittenBackInItsOrde
     named.insert(named.begin(), {"A", 0});
     named[8].second = 5;
     EXPECT_TRUE(Saved("QvWorldSwitcher.qvw") == file(named)) << "the designed switch first, then the file's order";
+}
+
+// A thing that a floor's files left in no place, kept at a root of what outlasts the floor, falls into a place once the
+// next floor has loaded; one that is inactive there, as a template is, stays as it is.
+TEST_F(SavesTest, ALooseThingKeptAcrossLoadsFallsToAPlaceAndAnInactiveOneStays) {
+    Launch("TestFloor");
+    const auto make = [](Vec2 at) {
+        const auto thing = QvScenePropsController::Instance()->CreateOrGetInstance(
+            Templates::Load<QvPropsData>("items/fruit/apple")->PropsTypeID());
+        thing->Grab(thing, &UncheckedArgs);
+        thing->GetTransform()->SetParent(nullptr);
+        thing->GetTransform()->SetPosition({at, 0});
+        thing->GetObject()->KeepAcrossLoads();
+        return thing;
+    };
+    const auto loose = make({-2, 2});
+    const auto inactive = make({2, 2});
+    inactive->GetObject()->SetActive(false);
+
+    const Ref<QvSceneInitializer> left = FindComponent<QvSceneInitializer>();
+    SceneLoaderBase::SwitchToScene("TestFloor");
+    ASSERT_TRUE(game->WaitUntil([&] {
+        const auto floor = FindComponent<QvSceneInitializer>();
+        return !left && floor && floor->HasStarted();
+    }));
+    game->Wait(2);
+    ASSERT_TRUE(loose && inactive);
+    ASSERT_TRUE(HolderOf(loose));
+    EXPECT_EQ(HolderOf(loose)->Name(), "Ground");
+    EXPECT_FALSE(inactive->GetTransform()->Parent());
+    EXPECT_EQ(Vec2(inactive->GetTransform()->Position()), Vec2(2, 2));
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ void PushWindowEvent(SDL_WindowEventID what) {
 }
 
 /// The share of a core that the whole process takes while the window is minimised on a floor, all its threads
-/// counted; the target is 2 %. The game runs in its own window loop, and is told of the minimising as by the system.
+/// counted; the target is 0.5 %. The game runs in its own window loop, and is told of the minimising as by the system.
 void Minimised(benchmark::State& state) {
     for (auto _ : state) {
         const TempDir folder;

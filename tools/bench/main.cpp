@@ -40,7 +40,7 @@ constexpr Target Targets[] = {
     {"growth in a second tour, %", 5, "Tour:growth_percent"},
     {"added to a frame by recording, ms", 4, "Recording:added_ms"},
     {"growth over a three-minute recording, MiB", 5, "LongRecording:growth_mib"},
-    {"minimised on a floor, % of a core", 2, "Minimised:core_percent"},
+    {"minimised on a floor, % of a core", 0.5, "Minimised:core_percent"},
 };
 
 class Recorder : public benchmark::ConsoleReporter {

@@ -56,7 +56,10 @@ bool QvPropsContainerCharacterHand::Take(Ref<QvPropsData> item) {
                         : catchable ? catchable->CatchWorldPivot()
                                     : item->WorldPivot();
     const Vec3 place = Attach(item, _containerRoot, anchor, PlacePointAtPivot(item), Anchoring::Scaled);
-    Tweens::LocalMove(item->GetTransform(), place, 1).SetEase(Ease::OutQuint).OnStart(GetPutSoundAction(item));
+    Tweens::LocalMove(item->GetTransform(), place, 1)
+        .SetEase(Ease::OutQuint)
+        .OnStart(GetPutSoundAction(item))
+        .OnComplete({this, &QvPropsContainerCharacterHand::KeepOnFloor});
     if (character) character->SetSeat();
     if (catchable) catchable->SetCatchState();
     return InternalContainObjectNotMove(item);
@@ -82,7 +85,10 @@ bool QvPropsCharacterHandContainer::ContainObject(Ref<QvPropsData> item, Vec3 po
 bool QvPropsCharacterHandContainer::InternalContainObject(Ref<QvPropsData> item, Vec3 place) {
     item->isInContainer = true;
     Attach(item, _containerObject, item->WorldPivot(), place, Anchoring::Plain);
-    Tweens::LocalMove(item->GetTransform(), place, 1).SetEase(Ease::InQuad).OnComplete(GetPutSoundAction(item));
+    Tweens::LocalMove(item->GetTransform(), place, 1)
+        .SetEase(Ease::InQuad)
+        .OnComplete(GetPutSoundAction(item))
+        .OnComplete({this, &QvPropsCharacterHandContainer::KeepOnFloor});
     Hold(item);
     item->UndetectTemporary(BriefUndetectTime);
     if (_bodyController) _bodyController->BendLimb(_limbIndex);

@@ -4,6 +4,7 @@
 
 #include "world/characters/character_data.h"
 #include "world/characters/older_rig.h"
+#include "world/containers/surfaces.h"
 
 namespace dollhouse {
 
@@ -14,6 +15,8 @@ public:
     void OnTriggerExit(Ref<Collider2D> other) override;
 
 protected:
+    /// Once a held thing has come to the grip, whoever it is held by still stands within the floor.
+    void KeepOnFloor() { QvPropsContainerFloor::KeepOnFloor(GetTransform()); }
     virtual bool MayReachFor(Ref<QvPropsData> item) const = 0;
     /// Called every frame while there is something to reach for.
     virtual void ReachFor(const QvPropsData& item) = 0;

@@ -19,7 +19,7 @@ bool QvPropsContainerNonIgnored::InternalContainObject(Ref<QvPropsData> item, Ve
     return QvPropsContainer::InternalContainObject(item, _isZeroPlane ? OnZeroPlane(place) : place);
 }
 
-bool QvPropsContainerFloor::InternalContainObject(Ref<QvPropsData> item, Vec3 place) {
+float QvPropsContainerFloor::PlaceFor(Ref<QvPropsData> item, float x) const {
     // How far the item and everything held in it reach to either side of its pivot.
     const float pivot = GetTransform()->ToLocal(item->WorldPivot()).x;
     float left = 0;
@@ -27,14 +27,32 @@ bool QvPropsContainerFloor::InternalContainObject(Ref<QvPropsData> item, Vec3 pl
     for (const Ref<QvPropsData>& part : item->GetComponentsInChildren<QvPropsData>()) {
         if (part != item && !part->isInContainer) continue;
         for (const Vec3& corner : part->GetWorldBoundPoints()) {
-            const float x = GetTransform()->ToLocal(Vec2(corner)).x - pivot;
-            left = std::min(left, x);
-            right = std::max(right, x);
+            const float reach = GetTransform()->ToLocal(Vec2(corner)).x - pivot;
+            left = std::min(left, reach);
+            right = std::max(right, reach);
         }
     }
-    place.x = _placeRect.width < right - left ? _placeRect.Center().x - (left + right) / 2
-                                              : ShiftInside(Vec2(place), place.x + left, place.x + right).x;
+    return _placeRect.width < right - left ? _placeRect.Center().x - (left + right) / 2
+                                           : ShiftInside(Vec2(x, _placeRect.Center().y), x + left, x + right).x;
+}
+
+bool QvPropsContainerFloor::InternalContainObject(Ref<QvPropsData> item, Vec3 place) {
+    place.x = PlaceFor(item, place.x);
     return QvPropsContainerZeroPlane::InternalContainObject(item, place);
+}
+
+void QvPropsContainerFloor::KeepOnFloor(Ref<Transform> part) {
+    for (Ref<Transform> at = part; at && at->Parent(); at = at->Parent()) {
+        const auto floor = at->Parent()->GetComponent<QvPropsContainerFloor>();
+        const auto item = floor ? at->GetComponent<QvPropsData>() : nullptr;
+        if (!item || !floor->Holds(item)) continue;
+        const Vec3 pivot = {floor->GetTransform()->ToLocal(item->WorldPivot()), 0};
+        if (std::abs(floor->PlaceFor(item, pivot.x) - pivot.x) < 0.001f) return;
+        // Whatever move it was making ends where the new one starts.
+        Tweens::Kill(item->GetTransform());
+        floor->InternalContainObject(item, pivot);
+        return;
+    }
 }
 
 void QvPropsContainerCharDetector::Describe(Class<QvPropsContainerCharDetector>& type) {

@@ -32,8 +32,16 @@ class QvPropsContainerFloor : public QvPropsContainerZeroPlane {
 public:
     bool CanContain(Ref<QvPropsData> item) override { return static_cast<bool>(item); }
 
+    /// Puts the thing standing on a floor that `part` belongs to, if any, down again where all it now carries fits:
+    /// a character at an end of the floor that is handed one more thing reaches further out.
+    static void KeepOnFloor(Ref<Transform> part);
+
 protected:
     bool InternalContainObject(Ref<QvPropsData> item, Vec3 place) override;
+
+private:
+    /// The local x at which the item's pivot keeps the item and all it carries within the width, near `x`.
+    float PlaceFor(Ref<QvPropsData> item, float x) const;
 };
 
 /// A surface that characters can stand on too.
