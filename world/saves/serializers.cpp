@@ -1,7 +1,9 @@
 #include "world/saves/serializers.h"
 
 #include "engine/assets/class.h"
+#include "engine/assets/resources.h"
 #include "engine/audio/audio_listener.h"
+#include "engine/storage/files.h"
 #include "engine/tween/tween.h"
 #include "world/characters/character_data.h"
 #include "world/fixtures/room_constructions.h"
@@ -19,6 +21,14 @@ std::optional<FixtureRecord> RecordOf(Ref<QvStaticPropsBase> fixture) {
     if (const auto stepper = fixture.As<QvRoomConstructorStateSwitcher>())
         return FixtureRecord{fixture->PropsID(), stepper->State()};
     return std::nullopt;
+}
+
+/// Where a character can stand: in the panel (no name), on a scene of the game, or in a lift or a trolley. A lift or a
+/// trolley is saved in its own file with whoever it carries, so the file is there when a character stands in it.
+bool IsPlace(std::string_view name) {
+    if (name.empty() || std::ranges::count(Resources::List("scenes", ".json"), name) > 0) return true;
+    if (name.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos) return false;
+    return Files::Exists(SaveFile(std::string(name) + ".qv0").Path());
 }
 
 void Restore(const FixtureRecord& record) {
@@ -54,7 +64,8 @@ void QvCharacterSerializer::Serialize() {
 
 void QvCharacterSerializer::Deserialize() {
     if (!_charSceneController) return;
-    for (const auto& record : Load<CharactersFile>(FileName()).value_or(CharactersFile()).characters) {
+    for (const auto& record :
+         Load<CharactersFile>(FileName(), Default::Allowed, IsPlace).value_or(CharactersFile()).characters) {
         const Ref<QvCharacterData> character = _charSceneController->CreateOrGetCharacter(record->id);
         if (!character) continue;
         character->SetStandOnSceneName(record->scene);
