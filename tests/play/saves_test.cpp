@@ -184,6 +184,7 @@ TEST_F(SavesTest, TheLiftTakesThingsAndCharactersWithAllTheyCarryToAnotherFloor)
     EXPECT_EQ(ItemsNamed("lemon").size(), 1u);
     game->Go("TestAttic");
     EXPECT_NEAR(Take().at(kid).world.x, 5, 0.01);
+    EXPECT_FALSE(Logged("QvCharactersMain.qv1: the")) << "the lift is a place to stand in";
 }
 
 TEST_F(SavesTest, AFileThatCannotBeReadIsKeptAndPlayGoesOn) {
