@@ -30,6 +30,7 @@
 #include "world/saves/records.h"
 #include "world/saves/save_file.h"
 #include "world/saves/scene_initializer.h"
+#include "world/saves/serializers.h"
 
 namespace dollhouse {
 namespace {
@@ -48,7 +49,12 @@ template <class File>
 bool ReadWhole(std::string_view bytes) {
     if (bytes.size() < 8 || Tiko3::BytePacketReader(bytes).ReadInt() != SaveVersion) return false;
     try {
-        const File file = File::Decode(bytes);
+        File file;
+        if constexpr (std::is_same_v<File, CharactersFile>) {
+            file = File::Decode(bytes, QvCharacterSerializer::IsPlace);
+        } else {
+            file = File::Decode(bytes);
+        }
         return file.leftover == 0 && file.skipped.empty();
     } catch (const std::out_of_range&) {
         return false;
@@ -106,6 +112,9 @@ public:
             for (const FloorFile& file : FloorFiles) written.push_back(&file);
         }
         for (const FloorFile* file : written) Require(Files::Replace(Path(file->name), bytes));
+        // A character may stand in a lift whose file is there, so this is known only before the floor saves its own.
+        std::vector<bool> readsWhole;
+        for (const FloorFile* file : written) readsWhole.push_back(file->readsWhole(bytes));
 
         SceneManager::LoadNow("FirstFloor");
         const Ref<QvSceneInitializer> floor = FindComponent<QvSceneInitializer>();
@@ -117,9 +126,10 @@ public:
         floor->SaveSceneData();
 
         // What was not read whole is kept beside what was saved over it; what was, is not; and the saves read whole.
-        for (const FloorFile* file : written) {
+        for (std::size_t i = 0; i < written.size(); ++i) {
+            const FloorFile* file = written[i];
             const bool kept = fs::exists(Path(file->name) + ".bad");
-            Require(kept != file->readsWhole(bytes));
+            Require(kept != readsWhole[i]);
             Require(!kept || Contents(Path(file->name) + ".bad") == bytes);
         }
         for (const FloorFile& file : FloorFiles) {

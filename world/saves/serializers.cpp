@@ -23,14 +23,6 @@ std::optional<FixtureRecord> RecordOf(Ref<QvStaticPropsBase> fixture) {
     return std::nullopt;
 }
 
-/// Where a character can stand: in the panel (no name), on a scene of the game, or in a lift or a trolley. A lift or a
-/// trolley is saved in its own file with whoever it carries, so the file is there when a character stands in it.
-bool IsPlace(std::string_view name) {
-    if (name.empty() || std::ranges::count(Resources::List("scenes", ".json"), name) > 0) return true;
-    if (name.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos) return false;
-    return Files::Exists(SaveFile(std::string(name) + ".qv0").Path());
-}
-
 void Restore(const FixtureRecord& record) {
     const auto registry = QvSceneStaticPropsController::Instance();
     if (const auto* on = std::get_if<bool>(&record.value)) {
@@ -48,6 +40,12 @@ void Restore(const FixtureRecord& record) {
 
 void QvCharacterSerializer::Describe(Class<QvCharacterSerializer>& type) {
     type.Field("_charSceneController", &QvCharacterSerializer::_charSceneController);
+}
+
+bool QvCharacterSerializer::IsPlace(std::string_view name) {
+    if (name.empty() || std::ranges::count(Resources::List("scenes", ".json"), name) > 0) return true;
+    if (name.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos) return false;
+    return Files::Exists(SaveFile(std::string(name) + ".qv0").Path());
 }
 
 void QvCharacterSerializer::Serialize() {

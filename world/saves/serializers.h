@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "world/saves/serializer_base.h"
 
@@ -16,6 +17,11 @@ public:
     std::string FileName() const override { return "QvCharactersMain.qv1"; }
     void Serialize() override;
     void Deserialize() override;
+
+    /// Where a character can stand: in the panel (no name), on a scene of the game, or in a lift or a trolley. A lift
+    /// or a trolley is saved in its own file with whoever it carries, so the file is there when a character stands in
+    /// it. A character anywhere else is damage.
+    static bool IsPlace(std::string_view name);
 
 private:
     Ref<QvSceneCharactersPropsController> _charSceneController;
