@@ -51,7 +51,7 @@ bool ReadWhole(std::string_view bytes) {
     try {
         File file;
         if constexpr (std::is_same_v<File, CharactersFile>) {
-            file = File::Decode(bytes, QvCharacterSerializer::IsPlace);
+            file = File::Decode(bytes, QvCharacterSerializer::Places());
         } else {
             file = File::Decode(bytes);
         }

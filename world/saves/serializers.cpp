@@ -42,10 +42,12 @@ void QvCharacterSerializer::Describe(Class<QvCharacterSerializer>& type) {
     type.Field("_charSceneController", &QvCharacterSerializer::_charSceneController);
 }
 
-bool QvCharacterSerializer::IsPlace(std::string_view name) {
-    if (name.empty() || std::ranges::count(Resources::List("scenes", ".json"), name) > 0) return true;
-    if (name.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos) return false;
-    return Files::Exists(SaveFile(std::string(name) + ".qv0").Path());
+std::function<bool(std::string_view)> QvCharacterSerializer::Places() {
+    return [scenes = Resources::List("scenes", ".json")](std::string_view name) {
+        if (name.empty() || std::ranges::binary_search(scenes, name)) return true;
+        if (name.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos) return false;
+        return Files::Exists(SaveFile(std::string(name) + ".qv0").Path());
+    };
 }
 
 void QvCharacterSerializer::Serialize() {
@@ -63,7 +65,7 @@ void QvCharacterSerializer::Serialize() {
 void QvCharacterSerializer::Deserialize() {
     if (!_charSceneController) return;
     for (const auto& record :
-         Load<CharactersFile>(FileName(), Default::Allowed, IsPlace).value_or(CharactersFile()).characters) {
+         Load<CharactersFile>(FileName(), Default::Allowed, Places()).value_or(CharactersFile()).characters) {
         const Ref<QvCharacterData> character = _charSceneController->CreateOrGetCharacter(record->id);
         if (!character) continue;
         character->SetStandOnSceneName(record->scene);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -18,10 +19,10 @@ public:
     void Serialize() override;
     void Deserialize() override;
 
-    /// Where a character can stand: in the panel (no name), on a scene of the game, or in a lift or a trolley. A lift
-    /// or a trolley is saved in its own file with whoever it carries, so the file is there when a character stands in
-    /// it. A character anywhere else is damage.
-    static bool IsPlace(std::string_view name);
+    /// Whether a name is of a place where a character can stand: the panel (no name), a scene of the game, or a lift or
+    /// a trolley. A lift or a trolley is saved in its own file with whoever it carries, so the file is there when a
+    /// character stands in it. A character anywhere else is damage.
+    static std::function<bool(std::string_view)> Places();
 
 private:
     Ref<QvSceneCharactersPropsController> _charSceneController;
