@@ -312,6 +312,7 @@ TEST_F(QuestTest, ThePanelCarriesACharacterAndItsCapToAnotherFloor) {
     ASSERT_TRUE(fox->isContainer);
 
     Visit("TestFloor");
+    EXPECT_FALSE(Logged("QvCharactersMain.qv1: the")) << "the panel is a place to stand in";
     OpenPanel();
     TakeOut(Character(FoxKid), {640, 560});
     EXPECT_FALSE(Panel()->IsActiveCharacterPanel());

@@ -187,6 +187,7 @@ TEST_F(SavesTest, TheLiftTakesThingsAndCharactersWithAllTheyCarryToAnotherFloor)
     EXPECT_EQ(ItemsNamed("lemon").size(), 1u);
     game->Go("TestAttic");
     EXPECT_NEAR(Take().at(kid).world.x, 5, 0.01);
+    EXPECT_FALSE(Logged("QvCharactersMain.qv1: the")) << "the lift is a place to stand in";
 }
 
 TEST_F(SavesTest, AFileThatCannotBeReadIsKeptAndPlayGoesOn) {
@@ -290,6 +291,65 @@ TEST_F(SavesTest, ARecordThatCannotBeReadIsNamedAndItsFileKept) {
                            place - read.characters.begin() + 1)));
     Quit();
     EXPECT_EQ(Saved("QvCharactersMain.qv1.bad"), damaged);
+}
+
+/// The bytes of the values one after another, as they stand in a record.
+template <class... Values>
+std::string Fields(Values... values) {
+    Tiko3::BytePacketWriter writer(8, true);
+    (writer.Write(values), ...);
+    return writer.ToArray();
+}
+
+TEST_F(SavesTest, DamageInsideARecordIsNamedAndItsFileKeptButWhatTheGamePassesOverIsNot) {
+    Launch("TestFloor");
+    const Ref<QvPropsData> umbrella = Spawn("home/umbrella_red", {2, 0});
+    Carry(umbrella, {-4, 2.6f});
+    const std::int64_t type = umbrella->PropsTypeID(), id = umbrella->PropsID();
+    const std::int64_t cat = Summon("cat_adult", {-8.5f, -1})->PropsID();
+    Launch("TestFloor");
+    const std::int64_t hook = Named<QvPropsContainer>("Hook")->ContainerID();
+    const std::int64_t fixture = Named<QvRoomConstructionSwitcher>("Switch")->PropsID();
+    ASSERT_EQ(Named<QvPropsContainer>("Hook")->ContainedPropsCount(), 1);
+    Quit();
+    const std::map<std::string, std::string> saved = FloorFiles();
+
+    const struct {
+        const char* file;
+        std::string was, becomes;
+        const char* logged;  // Nothing when the file is read whole.
+    } cases[] = {
+        {"TestFloor.qv0", Fields(0, type, id), Fields(1, type, id), nullptr},
+        {"TestFloor.qv3", Fields(1, fixture), Fields(4, fixture), nullptr},
+        {"TestFloor.qv0", Fields(hook, 1), Fields(hook, 0),
+         "is damaged and is used as far as it goes (20 bytes after its fields); the file is kept as TestFloor.qv0.bad"},
+        {"QvCharactersMain.qv1", Fields(cat, std::string_view("TestFloor")), Fields(cat, std::string_view("TestFlooX")),
+         "is damaged and is used as far as it goes (no place is named \"TestFlooX\"); the file is kept as "
+         "QvCharactersMain.qv1.bad"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.becomes);
+        for (const auto& [name, bytes] : saved) folder.Write("data/files/" + name, bytes);
+        std::string damaged = saved.at(test.file);
+        const std::size_t at = damaged.find(test.was);
+        ASSERT_NE(at, std::string::npos);
+        damaged.replace(at, test.was.size(), test.becomes);
+        folder.Write("data/files/" + std::string(test.file), damaged);
+
+        Launch("TestFloor");
+        if (test.logged) {
+            EXPECT_TRUE(Logged(std::string(test.file) + ": the ")) << test.file;
+            EXPECT_TRUE(Logged(test.logged));
+        } else {
+            EXPECT_FALSE(Logged(std::string(test.file) + ": the ")) << test.file;
+        }
+        Quit();
+        EXPECT_EQ(folder.Has("data/files/" + std::string(test.file) + ".bad"), test.logged != nullptr);
+        if (test.logged) {
+            EXPECT_EQ(Saved(std::string(test.file) + ".bad"), damaged);
+        }
+        std::filesystem::remove(folder / ("data/files/" + std::string(test.file) + ".bad"));
+    }
 }
 
 TEST_F(SavesTest, TheCopyOfADamagedFileIsMadeWithTheFloorsSaveOrNotAtAll) {
@@ -585,6 +645,36 @@ TEST_F(SavesTest, TheWorldSwitchesChangeWithTheFloorWhenBothSaveAtOnce) {
         Quit();
         EXPECT_NE(Saved("QvWorldSwitcher.qvw"), switches) << "saved once writes work";
     }
+}
+
+TEST_F(SavesTest, ADamagedWorldSwitchFileIsKeptWithAWarningThatSaysWhy) {
+    folder.Write("assets/scenes/Fuses.json", R"({"objects": [{"name": "Switches", "components":
+        {"QvWorldSwitchersStorage": {"_switchers": [{"_name": "A", "_state": 1}]}}}]})");
+    const std::string whole = Fields(1, 2, std::string_view("B"), 2, std::string_view("A"), 0);
+    const struct {
+        std::string bytes;
+        const char* why;
+        int a;
+    } cases[] = {
+        {whole.substr(0, 15), "QvWorldSwitcher.qvw is damaged: No 16 bytes at 8 in a packet of 15", 1},
+        {whole.substr(0, 5), "QvWorldSwitcher.qvw holds 5 bytes, fewer than 8", 1},
+        {Fields(2) + whole.substr(4), "QvWorldSwitcher.qvw is of version 2, not 1", 1},
+        {Fields(1, 2, std::string_view("A\xFF"), 2) + whole.substr(17),
+         "QvWorldSwitcher.qvw: the switch in place 1 cannot be read and is left out (its name is not UTF-8)", 0},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.why);
+        Quit();
+        folder.Write("data/files/QvWorldSwitcher.qvw", test.bytes);
+        Launch("Fuses");
+        EXPECT_EQ(QvWorldSwitchersStorage::Instance()->GetSwitcherState("A"), test.a);
+        EXPECT_TRUE(Logged(std::string(test.why) + "; the file is kept as QvWorldSwitcher.qvw.bad at the next save"));
+        game->Wait(1.5);
+        Quit();
+        EXPECT_EQ(Saved("QvWorldSwitcher.qvw.bad"), test.bytes);
+        std::filesystem::remove(folder / "data/files/QvWorldSwitcher.qvw.bad");
+    }
+    EXPECT_TRUE(Logged("Incorrect file or filename QvWorldSwitcher.qvw")) << "the line of old stays";
 }
 
 TEST_F(SavesTest, AWorldSwitchFileOfManyNamesIsReadInTimeAndWrittenBackInItsOrder) {

@@ -88,24 +88,177 @@ TEST(SaveRecords, BytesAfterTheCountedRecordsArePassedOverButNoCountMayRunPastTh
     EXPECT_EQ(FixturesFile::Decode(fixtures + tail).Encode(), fixtures);
 }
 
+using Noted = std::vector<std::tuple<std::string, int, std::string, bool>>;
+
+Noted NotedOf(const std::vector<SkippedRecord>& skipped) {
+    Noted noted;
+    for (const SkippedRecord& record : skipped)
+        noted.emplace_back(record.kind, record.place, record.reason, record.used);
+    return noted;
+}
+
+/// The bytes of the values one after another, as a record or a file is made of them.
+template <class... Values>
+std::string Fields(Values... values) {
+    Tiko3::BytePacketWriter writer(8, true);
+    (writer.Write(values), ...);
+    return writer.ToArray();
+}
+
+std::string List(std::string_view head, const std::vector<std::string>& blocks) {
+    std::string list = Fields(head, static_cast<std::int32_t>(blocks.size()));
+    for (const std::string& block : blocks) list += Fields(std::string_view(block));
+    return list;
+}
+
+/// A file of characters or of room objects.
+std::string Versioned(const std::vector<std::string>& blocks) {
+    return Fields(SaveVersion) + List("", blocks).substr(4);
+}
+
+std::string Items(const std::vector<std::string>& items, const std::vector<std::string>& containers = {}) {
+    return Fields(SaveVersion, std::string_view(List("PropsBlock", items)),
+                  std::string_view(List("ContainersBlock", containers)));
+}
+
+template <class... Substates>
+std::string Item(std::int64_t id, Substates... substates) {
+    return Fields(0, std::int64_t{5}, id, 1.f, 2.f, 0.f, 0, substates...);
+}
+
+std::string Entry(std::int64_t id, float x = 1) {
+    return Fields(id, x, 0.f, 0.f);
+}
+
 TEST(SaveRecords, OneBadRecordCostsOnlyItself) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const ItemsFile written{
         {ItemRecord{1, 1}, ItemRecord{1, 2, {nan, 0, 0}}, std::nullopt, ItemRecord{1, 4, {}, 0, {8, 9}}},
         {ContainerRecord{9, {{0, {}}, {2, {0, nan, 0}}, {4, {}}}}}};
-    std::string bytes = written.Encode();
-    bytes[30] = 1;  // The first record's kind.
 
-    const ItemsFile read = ItemsFile::Decode(bytes);
-    std::vector<std::tuple<std::string, int, std::string>> noted;
-    for (const SkippedRecord& record : read.skipped) noted.emplace_back(record.kind, record.place, record.reason);
-    EXPECT_THAT(noted, ElementsAre(std::tuple("item", 1, "not an item"), std::tuple("item", 2, "not a position")));
-    EXPECT_THAT(ItemsFile::Decode(ItemsFile{{ItemRecord{1, 1}, std::nullopt}}.Encode()).skipped, testing::IsEmpty())
-        << "an absent record is no fault";
-    ASSERT_EQ(read.items.size(), 1u);
-    EXPECT_THAT(read.items[0]->substates, ElementsAre(8, 9));
+    const ItemsFile read = ItemsFile::Decode(written.Encode());
+    EXPECT_THAT(NotedOf(read.skipped), ElementsAre(std::tuple("item", 2, "not a position", false),
+                                                   std::tuple("container", 1, "entry 2 is not at a position", true)));
+    ASSERT_EQ(read.items.size(), 2u);
+    EXPECT_THAT(read.items[1]->substates, ElementsAre(8, 9));
     ASSERT_EQ(read.containers.at(0)->entries.size(), 1u);
     EXPECT_EQ(read.containers[0]->entries[0].id, 4);
+}
+
+TEST(SaveRecords, WhatTheGamePassesOverIsNoDamage) {
+    // An empty record, an item of another kind, a container entry without an item, a room object of another kind.
+    const ItemsFile items = ItemsFile::Decode(
+        Items({"", Fields(1, std::int64_t{5}), Item(7, 0)}, {Fields(std::int64_t{9}, 2) + Entry(0) + Entry(7)}));
+    EXPECT_THAT(items.skipped, testing::IsEmpty());
+    ASSERT_EQ(items.items.size(), 1u);
+    EXPECT_EQ(items.items[0]->id, 7);
+    ASSERT_EQ(items.containers.at(0)->entries.size(), 1u);
+    const FixturesFile fixtures =
+        FixturesFile::Decode(Versioned({Fields(4, std::int64_t{3}, 0), Fields(1, std::int64_t{4}, true)}));
+    EXPECT_THAT(fixtures.skipped, testing::IsEmpty());
+    ASSERT_EQ(fixtures.fixtures.size(), 1u);
+    EXPECT_EQ(fixtures.fixtures[0]->id, 4);
+}
+
+TEST(SaveRecords, DamageInsideARecordIsNotedAndWhatCanBeUsedIsUsed) {
+    constexpr std::int32_t Huge = std::numeric_limits<std::int32_t>::max();
+    const struct {
+        const char* what;
+        std::string item;
+        std::string container;
+        Noted noted;
+        std::size_t substates;
+        std::size_t entries;
+    } cases[] = {
+        {"a container's count made smaller",
+         Item(7, 0),
+         Fields(std::int64_t{9}, 1) + Entry(7) + Entry(8),
+         {{"container", 1, "20 bytes after its fields", true}},
+         0,
+         1},
+        {"a container's count made 0",
+         Item(7, 0),
+         Fields(std::int64_t{9}, 0) + Entry(7),
+         {{"container", 1, "20 bytes after its fields", true}},
+         0,
+         0},
+        {"an entry at no position",
+         Item(7, 0),
+         Fields(std::int64_t{9}, 2) + Entry(7, 1e30f) + Entry(8),
+         {{"container", 1, "entry 1 is not at a position", true}},
+         0,
+         1},
+        {"more substates counted than there are",
+         Item(7, 5, 1, 2),
+         Fields(std::int64_t{9}, 1) + Entry(7),
+         {{"item", 1, "5 substates counted, room for 2", true}},
+         0,
+         1},
+        {"a negative count of substates",
+         Item(7, -1),
+         Fields(std::int64_t{9}, 1) + Entry(7),
+         {{"item", 1, "-1 substates counted, room for 0", true}},
+         0,
+         1},
+        {"a huge count of substates",
+         Item(7, Huge, 1),
+         Fields(std::int64_t{9}, 1) + Entry(7),
+         {{"item", 1, "2147483647 substates counted, room for 1", true}},
+         0,
+         1},
+        {"no count of substates",
+         Item(7),
+         Fields(std::int64_t{9}, 1) + Entry(7),
+         {{"item", 1, "no count of substates", true}},
+         0,
+         1},
+        {"bytes after the substates",
+         Item(7, 1, 4, 4),
+         Fields(std::int64_t{9}, 1) + Entry(7),
+         {{"item", 1, "4 bytes after its fields", true}},
+         1,
+         1},
+        {"a record read past its end",
+         Item(7, 0).substr(0, 30),
+         Fields(std::int64_t{9}, 1) + Entry(7),
+         {{"item", 1, "No 4 bytes at 28 in a packet of 30", false}},
+         0,
+         1},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        const ItemsFile read = ItemsFile::Decode(Items({test.item}, {test.container}));
+        EXPECT_EQ(NotedOf(read.skipped), test.noted);
+        EXPECT_EQ(read.items.size(), std::get<3>(test.noted[0]) || std::get<0>(test.noted[0]) == "container" ? 1u : 0u);
+        if (!read.items.empty()) {
+            EXPECT_EQ(read.items[0]->substates.size(), test.substates);
+        }
+        EXPECT_EQ(read.containers.at(0)->entries.size(), test.entries);
+    }
+}
+
+TEST(SaveRecords, ANameThatIsNotWholeTextOrNamesNoPlaceIsNoted) {
+    const std::string bad = "Floor\xC3";
+    const auto character = [](std::string_view scene) { return Fields(std::int64_t{140}, scene, 1.f, 2.f, 0.f, 1); };
+    const std::string characters = Versioned({character("Lift"), character(bad), character("Hypermarket_Floo")});
+    const CharactersFile read =
+        CharactersFile::Decode(characters, [](std::string_view name) { return name == "Lift"; });
+    EXPECT_THAT(NotedOf(read.skipped),
+                ElementsAre(std::tuple("character", 2, "its scene's name is not UTF-8", false),
+                            std::tuple("character", 3, "no place is named \"Hypermarket_Floo\"", true)));
+    ASSERT_EQ(read.characters.size(), 2u);
+    EXPECT_EQ(read.characters[1]->scene, "Hypermarket_Floo") << "it is read as it stands";
+
+    const std::string switches =
+        Fields(std::int32_t{1}, std::int32_t{4}, std::string_view("A"), 1, std::string_view(bad), 2,
+               std::string_view(""), 3, std::string_view("\xE2\x80\x94"), 4);
+    const WorldSwitchesFile file = WorldSwitchesFile::Decode(switches + "\1");
+    EXPECT_THAT(NotedOf(file.skipped), ElementsAre(std::tuple("switch", 2, "its name is not UTF-8", false),
+                                                   std::tuple("switch", 3, "it has no name", false)));
+    ASSERT_EQ(file.switches.size(), 2u);
+    EXPECT_EQ(file.switches[1].name, "\xE2\x80\x94");
+    EXPECT_EQ(file.switches[1].state, 4);
+    EXPECT_EQ(file.leftover, 1u);
 }
 
 }  // namespace

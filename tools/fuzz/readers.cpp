@@ -1,7 +1,7 @@
 // Feeds bytes to one of the readers of what comes from outside the game; --reader=NAME says which. None may crash, hang
 // or throw anything but its own refusal, and what one accepts must survive being written again. The save files are
-// also given to a floor of the game, whose loaders must neither fail nor lose what they could not read.
-// scripts/fuzz builds and runs it.
+// also given to a floor of the game, whose loaders must neither fail nor lose what they could not read; and, far
+// faster, to the decoding of each kind of save file alone. scripts/fuzz builds and runs it.
 
 #include <cstdlib>
 #include <filesystem>
@@ -24,10 +24,13 @@
 #include "game/register.h"
 #include "world/bonus/bonus_files.h"
 #include "world/fixtures/world_switches.h"
+#include "world/packets/byte_getter_extend.h"
 #include "world/packets/byte_packet_reader.h"
 #include "world/packets/byte_packet_writer.h"
 #include "world/saves/records.h"
+#include "world/saves/save_file.h"
 #include "world/saves/scene_initializer.h"
+#include "world/saves/serializers.h"
 
 namespace dollhouse {
 namespace {
@@ -46,7 +49,12 @@ template <class File>
 bool ReadWhole(std::string_view bytes) {
     if (bytes.size() < 8 || Tiko3::BytePacketReader(bytes).ReadInt() != SaveVersion) return false;
     try {
-        const File file = File::Decode(bytes);
+        File file;
+        if constexpr (std::is_same_v<File, CharactersFile>) {
+            file = File::Decode(bytes, QvCharacterSerializer::Places());
+        } else {
+            file = File::Decode(bytes);
+        }
         return file.leftover == 0 && file.skipped.empty();
     } catch (const std::out_of_range&) {
         return false;
@@ -104,6 +112,9 @@ public:
             for (const FloorFile& file : FloorFiles) written.push_back(&file);
         }
         for (const FloorFile* file : written) Require(Files::Replace(Path(file->name), bytes));
+        // A character may stand in a lift whose file is there, so this is known only before the floor saves its own.
+        std::vector<bool> readsWhole;
+        for (const FloorFile* file : written) readsWhole.push_back(file->readsWhole(bytes));
 
         SceneManager::LoadNow("FirstFloor");
         const Ref<QvSceneInitializer> floor = FindComponent<QvSceneInitializer>();
@@ -115,9 +126,10 @@ public:
         floor->SaveSceneData();
 
         // What was not read whole is kept beside what was saved over it; what was, is not; and the saves read whole.
-        for (const FloorFile* file : written) {
+        for (std::size_t i = 0; i < written.size(); ++i) {
+            const FloorFile* file = written[i];
             const bool kept = fs::exists(Path(file->name) + ".bad");
-            Require(kept != file->readsWhole(bytes));
+            Require(kept != readsWhole[i]);
             Require(!kept || Contents(Path(file->name) + ".bad") == bytes);
         }
         for (const FloorFile& file : FloorFiles) {
@@ -208,6 +220,136 @@ void ReadSwitches(std::string_view bytes) {
     Require(!fs::exists(path + ".bad"));
 }
 
+/// Walks a file by its layout alone, and throws std::out_of_range where its framing breaks.
+class Walk {
+public:
+    explicit Walk(std::string_view bytes) : _bytes(bytes) {}
+
+    std::string_view Take(std::int64_t length) {
+        if (length < 0 || length > std::ssize(_bytes)) throw std::out_of_range("walked past the end");
+        const std::string_view taken = _bytes.substr(0, length);
+        _bytes.remove_prefix(length);
+        return taken;
+    }
+    std::int32_t Int() {
+        const std::string_view taken = Take(4);
+        std::uint32_t bits = 0;
+        for (int i = 0; i < 4; ++i) bits |= std::uint32_t{static_cast<std::uint8_t>(taken[i])} << (8 * i);
+        return static_cast<std::int32_t>(bits);
+    }
+    std::string_view Block() { return Take(Int()); }
+    bool AtEnd() const { return _bytes.empty(); }
+
+private:
+    std::string_view _bytes;
+};
+
+// Whether each record, in its own block, is used to its end; a record that the game passes over is.
+
+bool ItemWhole(Walk record) {
+    if (record.AtEnd()) return true;
+    if (record.Int() != 0) return true;
+    record.Take(8 + 8 + 12 + 4);
+    const std::int32_t substates = record.Int();
+    record.Take(std::int64_t{substates} * 4);
+    return record.AtEnd();
+}
+
+bool ContainerWhole(Walk record) {
+    record.Take(8);
+    record.Take(std::int64_t{record.Int()} * 20);
+    return record.AtEnd();
+}
+
+bool CharacterWhole(Walk record) {
+    if (record.AtEnd()) return true;
+    record.Take(8);
+    if (!Tiko3::ByteGetterExtend::IsUTF8(record.Block())) return false;
+    record.Take(12 + 4);
+    return record.AtEnd();
+}
+
+bool FixtureWhole(Walk record) {
+    if (record.AtEnd()) return true;
+    const std::int32_t kind = record.Int();
+    if (kind < 1 || kind > 3) return true;
+    record.Take(8 + (kind == 1 ? 1 : kind == 2 ? 12 : 4));
+    return record.AtEnd();
+}
+
+/// A count and as many records, each in its block, and nothing after them.
+bool ListWhole(Walk& list, bool (*recordWhole)(Walk)) {
+    bool whole = true;
+    for (std::int32_t count = list.Int(); count > 0; --count) {
+        try {
+            whole = recordWhole(Walk(list.Block())) && whole;
+        } catch (const std::out_of_range&) {
+            whole = false;
+        }
+    }
+    return whole;
+}
+
+/// Whether the bytes are a file of the game's own making, to the last byte.
+bool ItemsWhole(std::string_view bytes) {
+    Walk file(bytes);
+    file.Int();
+    bool whole = true;
+    for (bool (*recordWhole)(Walk) : {ItemWhole, ContainerWhole}) {
+        Walk block(file.Block());
+        block.Block();
+        whole = ListWhole(block, recordWhole) && block.AtEnd() && whole;
+    }
+    return whole && file.AtEnd();
+}
+
+template <bool (*RecordWhole)(Walk)>
+bool VersionedListWhole(std::string_view bytes) {
+    Walk file(bytes);
+    file.Int();
+    return ListWhole(file, RecordWhole) && file.AtEnd();
+}
+
+bool SwitchesWhole(std::string_view bytes) {
+    Walk file(bytes);
+    if (file.Int() != WorldSwitchesFile::Version) return false;
+    for (std::int32_t count = file.Int(); count > 0; --count) {
+        const std::string_view name = file.Block();
+        file.Int();
+        if (name.empty() || !Tiko3::ByteGetterExtend::IsUTF8(name)) return false;
+    }
+    return file.AtEnd();
+}
+
+/// What the loaders do with a file of this kind: nothing but a refusal for one too short or of another version, and
+/// else the decode and what it answers it passed over.
+template <class File>
+bool DecodedWhole(std::string_view bytes, std::int32_t version) {
+    if (bytes.size() < SaveFile::ShortestUsable) return false;
+    if (Tiko3::BytePacketReader(bytes).ReadInt() != version) return false;
+    try {
+        const File file = File::Decode(bytes);
+        return file.leftover == 0 && file.skipped.empty();
+    } catch (const std::out_of_range&) {
+        return false;
+    }
+}
+
+/// The decoding of one kind of file, without a floor: bytes that are not a whole file of the game's making must not
+/// be taken for one, or they would be written over at the next save with nothing kept.
+template <class File, bool (*Whole)(std::string_view)>
+void ReadFileKind(std::string_view bytes) {
+    constexpr std::int32_t Version = std::is_same_v<File, WorldSwitchesFile> ? WorldSwitchesFile::Version : SaveVersion;
+    if (!DecodedWhole<File>(bytes, Version)) return;
+    bool whole = false;
+    try {
+        whole = Whole(bytes);
+    } catch (const std::out_of_range&) {
+    }
+    Require(whole);
+    if constexpr (!std::is_same_v<File, WorldSwitchesFile>) ReadSave<File>(bytes);
+}
+
 void ReadPreferences(std::string_view bytes) {
     {
         const Application run = BareRun();
@@ -271,10 +413,17 @@ void (*reader)(std::string_view) = nullptr;
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     using namespace dollhouse;
     const std::map<std::string_view, decltype(reader)> readers{
-        {"--reader=saves", ReadSaves},      {"--reader=preferences", ReadPreferences},
-        {"--reader=bonuses", ReadBonuses},  {"--reader=texts", ReadTexts},
-        {"--reader=store", ReadStore},      {"--reader=bundles", ReadBundles},
-        {"--reader=switches", ReadSwitches}};
+        {"--reader=saves", ReadSaves},
+        {"--reader=preferences", ReadPreferences},
+        {"--reader=bonuses", ReadBonuses},
+        {"--reader=texts", ReadTexts},
+        {"--reader=store", ReadStore},
+        {"--reader=bundles", ReadBundles},
+        {"--reader=switches", ReadSwitches},
+        {"--reader=qv0", ReadFileKind<ItemsFile, ItemsWhole>},
+        {"--reader=qv1", ReadFileKind<CharactersFile, VersionedListWhole<CharacterWhole>>},
+        {"--reader=qv3", ReadFileKind<FixturesFile, VersionedListWhole<FixtureWhole>>},
+        {"--reader=qvw", ReadFileKind<WorldSwitchesFile, SwitchesWhole>}};
     for (int i = 1; i < *argc; ++i) {
         if (const auto named = readers.find((*argv)[i]); named != readers.end()) reader = named->second;
     }

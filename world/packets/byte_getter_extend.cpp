@@ -41,6 +41,15 @@ std::optional<std::string> Filter(std::string_view text, std::size_t longestKept
 
 }  // namespace
 
+bool IsUTF8(std::string_view text) {
+    while (!text.empty()) {
+        const auto [length, valid] = FirstSequence(text);
+        if (!valid) return false;
+        text.remove_prefix(length);
+    }
+    return true;
+}
+
 std::optional<std::string> GetBytesUTF8(std::string_view text) {
     return Filter(text, 4, "\uFFFD");
 }

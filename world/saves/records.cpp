@@ -1,7 +1,10 @@
 #include "world/saves/records.h"
 
+#include <fmt/core.h>
+
 #include <stdexcept>
 
+#include "world/packets/byte_getter_extend.h"
 #include "world/packets/packet_vectors.h"
 
 namespace dollhouse {
@@ -27,6 +30,17 @@ Vec3 ReadPosition(BytePacketReader& reader) {
     return position;
 }
 
+/// A text the game wrote, which is therefore whole UTF-8.
+std::string ReadName(BytePacketReader& reader, std::string_view what) {
+    const std::string bytes = reader.ReadPacket();
+    if (!Tiko3::ByteGetterExtend::IsUTF8(bytes)) throw std::out_of_range(fmt::format("{} is not UTF-8", what));
+    return bytes;
+}
+
+// Each Read takes one record from its own block. It throws when nothing of the record can be used, and answers false
+// for a record of a kind that the game passes over. A record damaged further in is read as far as it goes, and what
+// is wrong with it is put in `fault`.
+
 void Write(BytePacketWriter& writer, const ItemRecord& item) {
     writer.Write(ItemKind);
     writer.Write(item.type);
@@ -37,13 +51,22 @@ void Write(BytePacketWriter& writer, const ItemRecord& item) {
     for (const std::int32_t substate : item.substates) writer.Write(substate);
 }
 
-void Read(BytePacketReader& reader, ItemRecord& item) {
-    if (reader.ReadInt() != ItemKind) throw std::out_of_range("not an item");
+bool Read(BytePacketReader& reader, ItemRecord& item, std::string& fault) {
+    if (reader.ReadInt() != ItemKind) return false;
     item = {reader.ReadLong(), reader.ReadLong(), ReadPosition(reader), reader.ReadInt()};
-    if (reader.Size() - reader.CurrentPosition() < 4) return;
+    // Substates are applied only when all of them are there.
+    if (reader.Size() - reader.CurrentPosition() < 4) {
+        if (reader.CurrentPosition() == reader.Size()) fault = "no count of substates";
+        return true;
+    }
     const int count = reader.ReadInt();
-    if (count > (reader.Size() - reader.CurrentPosition()) / 4) return;
+    const int room = (reader.Size() - reader.CurrentPosition()) / 4;
+    if (count < 0 || count > room) {
+        fault = fmt::format("{} substates counted, room for {}", count, room);
+        return true;
+    }
     for (int i = 0; i < count; ++i) item.substates.push_back(reader.ReadInt());
+    return true;
 }
 
 void Write(BytePacketWriter& writer, const ContainerRecord& container) {
@@ -55,12 +78,20 @@ void Write(BytePacketWriter& writer, const ContainerRecord& container) {
     }
 }
 
-void Read(BytePacketReader& reader, ContainerRecord& container) {
+bool Read(BytePacketReader& reader, ContainerRecord& container, std::string& fault) {
     container.id = reader.ReadLong();
-    for (int count = reader.ReadCount(EntrySize); count > 0; --count) {
+    const int count = reader.ReadCount(EntrySize);
+    for (int place = 1; place <= count; ++place) {
         const ContainerRecord::Entry entry{reader.ReadLong(), BytePacketReaderExt::ReadVector3(&reader)};
-        if (entry.id != 0 && IsUsable(entry.localPosition)) container.entries.push_back(entry);
+        // An entry without an item is passed over; one without a place is damage.
+        if (entry.id == 0) continue;
+        if (IsUsable(entry.localPosition)) {
+            container.entries.push_back(entry);
+        } else if (fault.empty()) {
+            fault = fmt::format("entry {} is not at a position", place);
+        }
     }
+    return true;
 }
 
 void Write(BytePacketWriter& writer, const CharacterRecord& character) {
@@ -70,8 +101,9 @@ void Write(BytePacketWriter& writer, const CharacterRecord& character) {
     writer.Write(std::int32_t{character.facesRight});
 }
 
-void Read(BytePacketReader& reader, CharacterRecord& character) {
-    character = {reader.ReadLong(), reader.ReadString(), ReadPosition(reader), reader.ReadInt() != 0};
+bool Read(BytePacketReader& reader, CharacterRecord& character, std::string&) {
+    character = {reader.ReadLong(), ReadName(reader, "its scene's name"), ReadPosition(reader), reader.ReadInt() != 0};
+    return true;
 }
 
 void Write(BytePacketWriter& writer, const FixtureRecord& fixture) {
@@ -82,13 +114,14 @@ void Write(BytePacketWriter& writer, const FixtureRecord& fixture) {
     if (const auto* state = std::get_if<std::int32_t>(&fixture.value)) writer.Write(*state);
 }
 
-void Read(BytePacketReader& reader, FixtureRecord& fixture) {
+bool Read(BytePacketReader& reader, FixtureRecord& fixture, std::string&) {
     const std::int32_t kind = reader.ReadInt();
+    if (kind < 1 || kind > 3) return false;
     fixture.id = reader.ReadLong();
-    if (kind < 1 || kind > 3) throw std::out_of_range("not a room object");
     if (kind == 1) fixture.value = reader.ReadBoolean();
     if (kind == 2) fixture.value = ReadPosition(reader);
     if (kind == 3) fixture.value = reader.ReadInt();
+    return true;
 }
 
 /// A head (the version, or a block's name), a count, and each record as a block of its own.
@@ -116,25 +149,30 @@ struct Passed {
 };
 
 /// What follows the counted records is not theirs; it is counted into `leftover` and passed over.
+/// `vet` may find a fault in a record that was read whole.
 template <class Record, class Head>
 Records<Record> DecodeList(std::string_view bytes, Head (BytePacketReader::*readHead)(), std::string_view kind,
-                           Passed passed) {
+                           Passed passed, const std::function<void(const Record&, std::string&)>& vet = {}) {
     BytePacketReader reader(bytes);
     (reader.*readHead)();
     Records<Record> records;
     const int count = reader.ReadCount(4);
     for (int place = 1; place <= count; ++place) {
         const std::string block = reader.ReadPacket();
-        if (block.empty()) continue;
+        Record record;
+        std::string fault;
         try {
             BytePacketReader fields(block);
-            Record record;
-            Read(fields, record);
-            records.emplace_back(std::move(record));
+            if (block.empty() || !Read(fields, record, fault)) continue;
+            if (fault.empty() && Unread(fields) > 0) fault = fmt::format("{} bytes after its fields", Unread(fields));
+            if (fault.empty() && vet) vet(record, fault);
         } catch (const std::out_of_range& damage) {
             // Its length was sound, so the records after it still are.
             passed.skipped.push_back({std::string(kind), place, damage.what()});
+            continue;
         }
+        records.emplace_back(std::move(record));
+        if (!fault.empty()) passed.skipped.push_back({std::string(kind), place, fault, true});
     }
     passed.leftover += Unread(reader);
     return records;
@@ -166,10 +204,13 @@ std::string CharactersFile::Encode() const {
     return EncodeList(SaveVersion, characters);
 }
 
-CharactersFile CharactersFile::Decode(std::string_view bytes) {
+CharactersFile CharactersFile::Decode(std::string_view bytes, const std::function<bool(std::string_view)>& isPlace) {
     CharactersFile file;
+    const auto vet = [&](const CharacterRecord& character, std::string& fault) {
+        if (isPlace && !isPlace(character.scene)) fault = fmt::format("no place is named \"{}\"", character.scene);
+    };
     file.characters =
-        DecodeList<CharacterRecord>(bytes, &BytePacketReader::ReadInt, "character", {file.leftover, file.skipped});
+        DecodeList<CharacterRecord>(bytes, &BytePacketReader::ReadInt, "character", {file.leftover, file.skipped}, vet);
     return file;
 }
 
@@ -181,6 +222,28 @@ FixturesFile FixturesFile::Decode(std::string_view bytes) {
     FixturesFile file;
     file.fixtures =
         DecodeList<FixtureRecord>(bytes, &BytePacketReader::ReadInt, "room object", {file.leftover, file.skipped});
+    return file;
+}
+
+WorldSwitchesFile WorldSwitchesFile::Decode(std::string_view bytes) {
+    BytePacketReader reader(bytes);
+    WorldSwitchesFile file;
+    file.version = reader.ReadInt();
+    if (file.version != Version) return file;
+    // The switches are not blocks of their own: a name that cannot be read still has a sound length.
+    const int count = reader.ReadCount(8);
+    for (int place = 1; place <= count; ++place) {
+        const std::string name = reader.ReadPacket();
+        const std::int32_t state = reader.ReadInt();
+        if (name.empty()) {
+            file.skipped.push_back({"switch", place, "it has no name"});
+        } else if (!Tiko3::ByteGetterExtend::IsUTF8(name)) {
+            file.skipped.push_back({"switch", place, "its name is not UTF-8"});
+        } else {
+            file.switches.push_back({name, state});
+        }
+    }
+    file.leftover = Unread(reader);
     return file;
 }
 

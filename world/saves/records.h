@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,17 +15,21 @@ namespace dollhouse {
 
 // The save files as plain records, and their bytes. docs/save-files.md gives the layouts.
 // Encode writes a whole file. Decode throws std::out_of_range when the framing is broken, and leaves out a single
-// record that is short, of an unknown kind, or at a position that is not finite, noting it in `skipped`. An absent
-// record is an empty block. The counts say how many records there are: bytes after them are passed over, and counted
-// in `leftover`.
+// record that is short, or at a position that is not finite, noting it in `skipped`. A record that
+// is damaged further in, such as one not used to its end, is kept as far as it goes and noted there too. An absent
+// record is an empty block, and a record of a kind the game passes over is read as one. The counts say how many
+// records there are: bytes after them are passed over, and counted in `leftover`.
 
 constexpr std::int32_t SaveVersion = 16;
 
-/// A record that Decode left out: what it was meant to be, its place in its list counted from 1, and why.
+/// A record that Decode left out, or kept only in part: what it was meant to be, its place in its list counted from 1,
+/// and why.
 struct SkippedRecord {
     std::string kind;
     int place = 0;
     std::string reason;
+    /// What could be read of it is in the file's records.
+    bool used = false;
 };
 
 struct ItemRecord {
@@ -66,7 +71,8 @@ struct CharacterRecord {
 };
 
 struct CharactersFile {
-    static CharactersFile Decode(std::string_view bytes);
+    /// A character is where `isPlace` says there is such a place, or is damaged.
+    static CharactersFile Decode(std::string_view bytes, const std::function<bool(std::string_view)>& isPlace = {});
     std::string Encode() const;
 
     std::vector<std::optional<CharacterRecord>> characters;
@@ -85,6 +91,23 @@ struct FixturesFile {
     std::string Encode() const;
 
     std::vector<std::optional<FixtureRecord>> fixtures;
+    std::size_t leftover = 0;
+    std::vector<SkippedRecord> skipped;
+};
+
+/// The world switches shared by all floors. A switch whose name cannot be read is left out.
+struct WorldSwitchesFile {
+    static constexpr std::int32_t Version = 1;
+
+    struct Switch {
+        std::string name;
+        std::int32_t state = 0;
+    };
+
+    static WorldSwitchesFile Decode(std::string_view bytes);
+
+    std::int32_t version = 0;
+    std::vector<Switch> switches;
     std::size_t leftover = 0;
     std::vector<SkippedRecord> skipped;
 };

@@ -23,12 +23,12 @@ void ReportPassed(const std::string& source, std::size_t leftover, const std::ve
     const std::string keeping = kept ? fmt::format("; the file is kept as {}.bad at the next save", source) : "";
     for (std::size_t i = 0; i < std::min(skipped.size(), NamedRecords); ++i) {
         const SkippedRecord& record = skipped[i];
-        Log::Warning(fmt::format("{}: the {} in place {} cannot be read and is left out ({}){}", source, record.kind,
-                                 record.place, record.reason, keeping));
+        const char* fate = record.used ? "is damaged and is used as far as it goes" : "cannot be read and is left out";
+        Log::Warning(fmt::format("{}: the {} in place {} {} ({}){}", source, record.kind, record.place, fate,
+                                 record.reason, keeping));
     }
     if (skipped.size() > NamedRecords)
-        Log::Warning(fmt::format("{}: {} more records cannot be read and are left out{}", source,
-                                 skipped.size() - NamedRecords, keeping));
+        Log::Warning(fmt::format("{}: {} more records are damaged{}", source, skipped.size() - NamedRecords, keeping));
     if (leftover > 0) Log::Warning(fmt::format("{} has {} bytes after its last record{}", source, leftover, keeping));
 }
 

@@ -33,11 +33,12 @@ protected:
 
     /// The player's file, or the shipped default when that is missing, short or broken. Nothing, with a report, when
     /// neither will do or the version is another.
-    template <class File>
-    std::optional<File> Load(const std::string& name, Default fallback = Default::Allowed) {
+    /// `extra` goes to the file's Decode.
+    template <class File, class... Extra>
+    std::optional<File> Load(const std::string& name, Default fallback = Default::Allowed, const Extra&... extra) {
         std::optional<File> file;
         LoadWith(name, fallback, [&](std::string_view bytes) {
-            file = File::Decode(bytes);
+            file = File::Decode(bytes, extra...);
             return Passed{file->leftover, file->skipped};
         });
         return file;

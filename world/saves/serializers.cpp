@@ -1,7 +1,9 @@
 #include "world/saves/serializers.h"
 
 #include "engine/assets/class.h"
+#include "engine/assets/resources.h"
 #include "engine/audio/audio_listener.h"
+#include "engine/storage/files.h"
 #include "engine/tween/tween.h"
 #include "world/characters/character_data.h"
 #include "world/fixtures/room_constructions.h"
@@ -40,6 +42,14 @@ void QvCharacterSerializer::Describe(Class<QvCharacterSerializer>& type) {
     type.Field("_charSceneController", &QvCharacterSerializer::_charSceneController);
 }
 
+std::function<bool(std::string_view)> QvCharacterSerializer::Places() {
+    return [scenes = Resources::List("scenes", ".json")](std::string_view name) {
+        if (name.empty() || std::ranges::binary_search(scenes, name)) return true;
+        if (name.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos) return false;
+        return Files::Exists(SaveFile(std::string(name) + ".qv0").Path());
+    };
+}
+
 void QvCharacterSerializer::Serialize() {
     if (!_charSceneController) return;
     CharactersFile file;
@@ -54,7 +64,8 @@ void QvCharacterSerializer::Serialize() {
 
 void QvCharacterSerializer::Deserialize() {
     if (!_charSceneController) return;
-    for (const auto& record : Load<CharactersFile>(FileName()).value_or(CharactersFile()).characters) {
+    for (const auto& record :
+         Load<CharactersFile>(FileName(), Default::Allowed, Places()).value_or(CharactersFile()).characters) {
         const Ref<QvCharacterData> character = _charSceneController->CreateOrGetCharacter(record->id);
         if (!character) continue;
         character->SetStandOnSceneName(record->scene);

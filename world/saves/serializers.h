@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "world/saves/serializer_base.h"
 
@@ -16,6 +18,11 @@ public:
     std::string FileName() const override { return "QvCharactersMain.qv1"; }
     void Serialize() override;
     void Deserialize() override;
+
+    /// Whether a name is of a place where a character can stand: the panel (no name), a scene of the game, or a lift or
+    /// a trolley. A lift or a trolley is saved in its own file with whoever it carries, so the file is there when a
+    /// character stands in it. A character anywhere else is damage.
+    static std::function<bool(std::string_view)> Places();
 
 private:
     Ref<QvSceneCharactersPropsController> _charSceneController;
