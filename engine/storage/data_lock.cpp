@@ -40,6 +40,7 @@ void DataLock::Take() {
     };
     // Not inherited by programs that the game starts, which could otherwise keep it after the game has gone. The file
     // is left in place: only the lock on it counts, and the kernel drops that with the process.
+    Files::MakeWay(path);
     const int file = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
     if (file < 0) return unlocked(std::error_code(errno, std::generic_category()).message());
     struct stat status {};

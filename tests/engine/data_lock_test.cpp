@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -58,14 +60,16 @@ TEST(DataLock, OneCopyAtATimeOnADataFolder) {
     close(ready[1]);
 }
 
-TEST(DataLock, AFolderThatCannotBeLockedIsPlayedOnWithAWarning) {
+TEST(DataLock, WhatStandsAtTheLocksNameIsSetAsideAndTheFolderLocked) {
     TestApp app(RegisterEngine, TestApp::Later());
-    std::filesystem::create_directories(app.folder / "data/lock");
+    std::filesystem::create_directories(app.folder / "data/lock/inside");
     app.Launch();
     app.Step();
-    EXPECT_TRUE(std::ranges::any_of(app.log, [](const LogLine& line) {
-        return line.level == LogLevel::Warning && line.text.starts_with("Cannot lock the data folder");
-    }));
+    EXPECT_TRUE(std::filesystem::is_directory(app.folder / "data/lock.bad/inside"));
+    const int other = open((app.folder / "data/lock").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(other, 0);
+    EXPECT_NE(flock(other, LOCK_EX | LOCK_NB), 0) << "the folder is locked";
+    close(other);
 }
 
 }  // namespace
