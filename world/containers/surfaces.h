@@ -28,12 +28,17 @@ protected:
 
 /// Refuses nothing, and keeps within its width all of what it takes: a character together with what it carries at
 /// arm's length, which would otherwise stand out beyond the end of the floor, where no finger reaches it.
+/// A thing that would come to rest behind a character standing here is put down in front of it instead, or beside it
+/// when the character stands at the near edge, so that it stays in sight and in reach.
 class QvPropsContainerFloor : public QvPropsContainerZeroPlane {
 public:
     bool CanContain(Ref<QvPropsData> item) override { return static_cast<bool>(item); }
 
 protected:
     bool InternalContainObject(Ref<QvPropsData> item, Vec3 place) override;
+
+private:
+    Vec3 InSightOfCharacters(Ref<QvPropsData> item, Vec3 place) const;
 };
 
 /// A surface that characters can stand on too.
