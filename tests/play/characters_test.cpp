@@ -1,6 +1,12 @@
+#include "engine/input/gesture_router.h"
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sprite_renderer.h"
 #include "tests/play/play_test.h"
+#include "tests/support/test_app.h"
 #include "world/characters/dress_slot.h"
+#include "world/containers/beds.h"
+#include "world/touch/props_adaptor.h"
 
 namespace dollhouse {
 namespace {
@@ -63,6 +69,55 @@ TEST_F(CharactersTest, AThingLetGoOverACharacterOrTakenOffStaysInSightAndReach) 
         ASSERT_NE(character->DressContainer()->DressSlot(), apron);
         ExpectInSight(apron, character);
         Summon(who, {20, -4});
+    }
+}
+
+// Whether she lies in a bunk or sits up in a bed, a kitten taken by the head is under the finger from the first frame
+// of the drag to the last, and lands where the finger lets her go.
+TEST_F(CharactersTest, ASleeperTakenFromABedStaysUnderTheFinger) {
+    Launch("SecondFloor");
+    const auto world = [](Vec2 screen) { return Camera::Main()->ScreenToWorld(Driver::Flip(screen)); };
+    for (const char* bed : {"ChildrensRoom/Bunks/Upper", "ChildrensRoom/Bunks/Lower", "Bedroom/Bed/Left",
+                            "Bedroom/Bed/Right", "ChildrensRoom/LittleBed/Mattress"}) {
+        SCOPED_TRACE(bed);
+        const auto kitten = Summon("cat_kid", {-12, -4});
+        const auto place = Named<QvPropsContainer>(bed);
+        kitten->Grab(kitten, &UncheckedArgs);
+        ASSERT_TRUE(place->ContainObject(kitten));
+        game->Wait(1.5);
+        game->Look(kitten->GetTransform()->Position().x);
+        // A point of her head that a finger reaches, or else of the rest of her.
+        const Rect drawn = kitten->GetTransform()->Find("Body/Head")->GetComponent<SpriteRenderer>()->WorldBounds();
+        std::optional<Vec2> reached;
+        for (float across = 0.2f; across < 0.9f && !reached; across += 0.15f) {
+            for (float up = 0.2f; up < 0.9f && !reached; up += 0.15f) {
+                const Vec2 point = Driver::WorldToScreen(drawn.Min() + drawn.Size() * Vec2(across, up));
+                if (GestureRouter::ObjectAt(Driver::Flip(point)) == kitten->GetObject()) reached = point;
+            }
+        }
+        if (!reached) reached = GameState::TouchPoint(kitten->GetObject());
+        ASSERT_TRUE(reached) << "she is out of reach";
+        const Vec2 head = *reached;
+        // The point of her that the finger took stays under it, but for the lift of a grab.
+        const Vec2 taken = kitten->GetTransform()->ToLocal(world(head));
+        const auto expectHeld = [&](Vec2 finger) {
+            EXPECT_LT(Distance(kitten->GetTransform()->ToWorld(taken), world(finger)), 0.8f) << "she left the finger";
+        };
+        game->Down(head);
+        // Down to the floor beside the bed, where the whole kitten hangs clear of it, away from the quest's spot.
+        const float side = place->GetTransform()->Position().x < 5 ? 3.5f : -3.5f;
+        const Vec2 to = Driver::WorldToScreen(Vec2(place->GetTransform()->Position().x + side, -1.8f));
+        for (int step = 1; step <= 20; ++step) {
+            game->Slide(head + (to - head) * (step / 20.0f), 0.05);
+            if (step > 2) expectHeld(head + (to - head) * (step / 20.0f));
+        }
+        game->Wait(0.5);
+        expectHeld(to);
+        game->Up();
+        game->Wait(2.2);
+        ASSERT_TRUE(HolderOf(kitten));
+        EXPECT_FALSE(HolderOf(kitten).Is<QvBedBase>()) << "she went to bed again in " << HolderOf(kitten)->Name();
+        EXPECT_NEAR(kitten->GetTransform()->ToWorld(taken).x, world(to).x, 1) << "she was let go elsewhere";
     }
 }
 
