@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 #include "engine/animation/skeleton_graphic.h"
 #include "engine/assets/resources.h"
@@ -10,6 +11,8 @@
 #include "engine/storage/prefs.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "framework/services/localization/localization_manager.h"
 #include "game/panel/character_panel.h"
 #include "game/panel/character_slots.h"
 #include "game/quests/bonus_panel.h"
@@ -380,6 +383,36 @@ TEST_F(QuestTest, TappingACharacterOpensItsFiveClips) {
     EXPECT_THAT(heard, testing::UnorderedElementsAre("hello", "question", "laugh", "sad", "wow"));
     game->Tap(Reach(fox->GetObject()));
     EXPECT_FALSE(Control("dialog-1"));
+}
+
+// Each button is labelled with its clip, in words of the child's language.
+TEST_F(QuestTest, TheDialogButtonsAreLabelledInTheChildsLanguage) {
+    const struct {
+        Language language;
+        std::map<std::string, std::string> words;
+    } languages[] = {
+        {Language::English,
+         {{"hello", "hello"}, {"question", "question"}, {"laugh", "laugh"}, {"sad", "sad"}, {"wow", "wow"}}},
+        {Language::Russian,
+         {{"hello", "привет"}, {"question", "вопрос"}, {"laugh", "смех"}, {"sad", "грусть"}, {"wow", "ух ты"}}},
+    };
+    for (const auto& [language, words] : languages) {
+        SCOPED_TRACE(static_cast<int>(language));
+        LocalizationManager::SetLanguage(language);
+        ASSERT_TRUE(game->WaitUntil([&] { return LocalizationManager::loaded_text_lang() == language; }));
+        const auto fox = Summon("fox_kid", {-8, -4.2f});
+        game->Tap(Reach(fox->GetObject()));
+        const auto voice = FindComponent<DialogHandler>()->GetComponent<AudioSource>();
+        std::map<std::string, std::string> labels;
+        for (int button = 1; button <= 5; ++button) {
+            const std::string name = "dialog-" + std::to_string(button);
+            TapControl(name);
+            labels[ReplaceAll(voice->Clip()->Path(), "voices/fox_kid/", "")] =
+                SceneObject::Find(name)->GetComponentInChildren<Text>()->GetText();
+        }
+        EXPECT_EQ(labels, words);
+        game->Tap(Reach(fox->GetObject()));
+    }
 }
 
 TEST_F(QuestTest, TheBonusBoxKeepsAThingUntilItsIconIsDraggedOut) {
