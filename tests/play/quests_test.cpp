@@ -209,9 +209,10 @@ TEST_F(QuestTest, ACharacterOnAQuestStartsNoOtherEvenBeforeItsQuestIsBack) {
     StartQuest();
     ASSERT_EQ(Spot(0).state, "running");
 
-    // A quest comes back a second after its floor: until then the fox can still be carried to the other spot.
+    // A quest comes back a second after its floor: until then, should the fox come to the other spot, it starts nothing
+    // there. (No finger takes it; it is let go there as a drop would leave it.)
     Launch(Floor);
-    game->Drag(GameState::TouchPoint(Character(FoxKid)->GetObject()).value(), Spot(1).screen.value(), 0.3);
+    Summon("fox_kid", Vec2(Spot(1).world) + Vec2(0, 0.5f));
     game->Wait(3);
     EXPECT_EQ(Spot(0).state, "running");
     EXPECT_EQ(Spot(1).state, "open");
@@ -383,6 +384,28 @@ TEST_F(QuestTest, TappingACharacterOpensItsFiveClips) {
     EXPECT_THAT(heard, testing::UnorderedElementsAre("hello", "question", "laugh", "sad", "wow"));
     game->Tap(Reach(fox->GetObject()));
     EXPECT_FALSE(Control("dialog-1"));
+}
+
+// A character bound to a running quest cannot be taken off the spot by any part of it: a drag that starts on it moves
+// the view instead, from its head down to its feet and hands.
+TEST_F(QuestTest, ACharacterOnARunningQuestStaysOnTheSpotWhereverADragStarts) {
+    StartQuest();
+    const auto fox = Character(FoxKid);
+    const Vec3 place = fox->GetTransform()->Position();
+    const auto [low, right, left, high] = fox->GetWorldBoundPoints();
+    for (const float up : {0.95f, 0.75f, 0.5f, 0.3f, 0.12f, 0.03f}) {
+        for (const float across : {0.1f, 0.3f, 0.5f, 0.7f, 0.9f}) {
+            SCOPED_TRACE(testing::Message() << across << " across, " << up << " up");
+            game->Look(place.x);
+            const Vec2 from = Driver::WorldToScreen(Vec2(low) + (Vec2(high) - Vec2(low)) * Vec2(across, up));
+            const float view = Camera::Main()->GetTransform()->Position().x;
+            game->Drag(from, from + Vec2(250, -150), 0.4);
+            game->Wait(1.5);
+            ASSERT_LT(Distance(fox->GetTransform()->Position(), place), 0.01f) << "it was taken";
+            EXPECT_NE(Camera::Main()->GetTransform()->Position().x, view) << "the view did not move";
+        }
+    }
+    EXPECT_EQ(Spot().state, "running");
 }
 
 // Each button is labelled with its clip, in words of the child's language.
