@@ -7,10 +7,12 @@
 #include "engine/core/strings.h"
 #include "engine/device/date_time.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "framework/services/localization/localization_manager.h"
 #include "game/panel/character_panel.h"
@@ -406,6 +408,43 @@ TEST_F(QuestTest, ACharacterOnARunningQuestStaysOnTheSpotWhereverADragStarts) {
         }
     }
     EXPECT_EQ(Spot().state, "running");
+}
+
+// Whatever the window's shape and wherever the row has been scrolled to, the row's arrows cover no character in it.
+TEST_F(QuestTest, ThePanelsArrowsCoverNoCharacterAtAnySize) {
+    const auto expectClear = [] {
+        for (const char* arrow : {"panel-left", "panel-right"}) {
+            const auto centre = Control(arrow);
+            if (!centre) continue;
+            const Vec2 size = SceneObject::Find(arrow)->GetComponent<RectTransform>()->WorldRect().Size();
+            const Rect button = Rect::FromCenter(Driver::Flip(*centre), size);
+            for (const Ref<QvCharacterData>& character :
+                 QvSceneCharactersPropsController::Instance()->GetAllCharacters()) {
+                if (!character->isContainer || !character->GetObject()->IsActiveInHierarchy()) continue;
+                for (const Ref<Renderer>& picture : character->GetComponentsInChildren<Renderer>()) {
+                    const Rect drawn = picture->WorldBounds();
+                    const Rect seen = Rect::FromMinMax(Camera::Main()->WorldToScreen(drawn.Min()),
+                                                       Camera::Main()->WorldToScreen(drawn.Max()));
+                    EXPECT_FALSE(seen.Overlaps(button)) << arrow << " covers " << picture->GetObject()->Path();
+                }
+            }
+        }
+    };
+    for (const auto& [width, height] : {std::pair(1920, 1080), std::pair(1280, 720), std::pair(640, 480),
+                                        std::pair(2400, 1080), std::pair(1024, 768)}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        options.width = width;
+        options.height = height;
+        Launch(Floor);
+        OpenPanel();
+        expectClear();
+        for (const char* arrow : {"panel-right", "panel-right", "panel-left", "panel-left", "panel-left"}) {
+            if (!Control(arrow)) continue;
+            TapControl(arrow);
+            game->Wait(1);
+            expectClear();
+        }
+    }
 }
 
 // Each button is labelled with its clip, in words of the child's language.
