@@ -12,6 +12,8 @@ namespace {
 
 /// How far clear of a character's pictures a thing put down beside it or in front of it lies.
 constexpr float ClearOfCharacter = 0.01f;
+/// How far beyond its bound rectangle a character's ears, tail and arms may be drawn.
+constexpr float Nearby = 1;
 
 /// Where a character standing on a floor is drawn, in the floor's space, without what it holds or wears: its
 /// rectangle, and its nearest depth.
@@ -81,13 +83,22 @@ Vec3 QvPropsContainerFloor::InSightOfCharacters(Ref<QvPropsData> item, Vec3 plac
     const auto cast = QvSceneCharactersPropsController::Instance();
     if (!cast) return place;
     const Ref<Transform> transform = GetTransform();
-    std::vector<Figure> figures;
-    for (const Ref<QvCharacterData>& character : cast->GetAllCharacters()) {
-        if (character && character->GetTransform()->Parent() == transform)
-            figures.push_back(FigureOf(*character, *transform));
-    }
     const Rect shape =
         Rect::FromMinMax(item->BoundRect().Min() - item->Pivot(), item->BoundRect().Max() - item->Pivot());
+    std::vector<Ref<QvCharacterData>> standing = cast->GetAllCharacters();
+    std::erase_if(standing, [&](Ref<QvCharacterData> character) {
+        return !character || character->GetTransform()->Parent() != transform;
+    });
+    // Most things land far from everyone, as a whole floor does when it loads: they are not looked at more closely.
+    const auto near = [&](Ref<QvCharacterData> character) {
+        const QvPropsData::Corners corners = character->GetWorldBoundPoints();
+        const Rect body = Rect::FromMinMax(transform->ToLocal(Vec2(corners[0])) - Vec2(Nearby, Nearby),
+                                           transform->ToLocal(Vec2(corners[3])) + Vec2(Nearby, Nearby));
+        return body.Overlaps(Rect::FromMinMax(Vec2(place) + shape.Min(), Vec2(place) + shape.Max()));
+    };
+    if (std::ranges::none_of(standing, near)) return place;
+    std::vector<Figure> figures;
+    for (const Ref<QvCharacterData>& character : standing) figures.push_back(FigureOf(*character, *transform));
     const float back = BackOf(*item);
     // On this plane a thing's depth is its height, so the nearer stands lower.
     const auto hiders = [&](Vec2 at) {
