@@ -26,8 +26,10 @@ Figure FigureOf(const QvCharacterData& character, const Transform& floor) {
     float front = character.GetTransform()->Depth();
     const QvPropsData::Corners corners = character.GetWorldBoundPoints();
     Rect drawn = Rect::FromMinMax(floor.ToLocal(Vec2(corners[0])), floor.ToLocal(Vec2(corners[3])));
-    for (const Ref<Renderer>& renderer : character.GetComponentsInChildren<Renderer>()) {
-        if (!renderer->IsEnabled() || renderer->GetComponentInParent<QvPropsData>().Get() != &character) continue;
+    const Ref<Transform> body = character.RenderRoot();
+    for (const Ref<Renderer>& renderer :
+         body ? body->GetComponentsInChildren<Renderer>() : character.GetComponentsInChildren<Renderer>()) {
+        if (!renderer->IsEnabled()) continue;
         const Rect bounds = renderer->WorldBounds();
         const Vec2 low = floor.ToLocal(bounds.Min());
         const Vec2 high = floor.ToLocal(bounds.Max());
