@@ -89,7 +89,8 @@ Vec3 QvPropsContainerFloor::InSightOfCharacters(Ref<QvPropsData> item, Vec3 plac
         Rect::FromMinMax(item->BoundRect().Min() - item->Pivot(), item->BoundRect().Max() - item->Pivot());
     std::vector<Ref<QvCharacterData>> standing = cast->GetAllCharacters();
     std::erase_if(standing, [&](Ref<QvCharacterData> character) {
-        return !character || character->GetTransform()->Parent() != transform;
+        return !character || character->GetTransform()->Parent() != transform ||
+               !character->GetObject()->IsActiveInHierarchy();
     });
     // Most things land far from everyone, as a whole floor does when it loads: they are not looked at more closely.
     const auto near = [&](Ref<QvCharacterData> character) {
