@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "engine/core/run_local.h"
 
@@ -10,6 +11,8 @@ namespace {
 
 // After a stall the game loses time rather than jumping.
 constexpr double LongestGameStep = 1.0 / 3;
+/// The least that a frame after a hold counts.
+constexpr double OrdinaryFrame = 1.0 / 60;
 
 struct TimeState {
     double now = 0;
@@ -17,6 +20,7 @@ struct TimeState {
     float delta = 0;
     float realDelta = 0;
     float scale = 1;
+    double held = 0;
     std::int64_t frame = 0;
     std::optional<Clock::TimePoint> clockAtLaunch;
 };
@@ -51,9 +55,15 @@ std::int64_t Time::FrameCount() {
     return state->frame;
 }
 
+void Time::Hold(double seconds) {
+    state->held += std::max(seconds, 0.0);
+}
+
 void Time::Advance(double seconds) {
-    const double scaled = std::min(seconds, LongestGameStep) * state->scale;
     state->realNow += seconds;
+    if (const double held = std::exchange(state->held, 0); held > 0)
+        seconds = std::max(seconds - held, std::min(seconds, OrdinaryFrame));
+    const double scaled = std::min(seconds, LongestGameStep) * state->scale;
     state->realDelta = static_cast<float>(seconds);
     state->now += scaled;
     state->delta = static_cast<float>(scaled);

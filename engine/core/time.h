@@ -21,6 +21,10 @@ std::int64_t FrameCount();
 
 /// Begins a frame that is `seconds` of real time after the last. The application calls this.
 void Advance(double seconds);
+/// Tells the next frame that `seconds` of the present one went into work that held the picture still, such as taking
+/// a photo. Nothing that moves, in game or in real time, then leaps over that wait: the next frame counts only what
+/// is left of its length, and never less than an ordinary frame. Several holds in one frame add up.
+void Hold(double seconds);
 
 }  // namespace Time
 

@@ -1,7 +1,10 @@
 #include "game/capture/photo.h"
 
+#include <chrono>
+
 #include "engine/assets/class.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/time.h"
 #include "engine/device/device.h"
 #include "engine/scene/transform.h"
 #include "engine/storage/files.h"
@@ -14,6 +17,18 @@ namespace {
 constexpr std::string_view CountKey = "CountPhoto";
 
 constinit RunLocal<JavaRef> activity;
+
+/// Tells the frames, as it goes, how long the picture stood still while it lived.
+class Stall {
+public:
+    Stall() = default;
+    Stall(const Stall&) = delete;
+    Stall& operator=(const Stall&) = delete;
+    ~Stall() { Time::Hold(std::chrono::duration<double>(std::chrono::steady_clock::now() - _start).count()); }
+
+private:
+    std::chrono::steady_clock::time_point _start = std::chrono::steady_clock::now();
+};
 
 }  // namespace
 
@@ -57,6 +72,8 @@ void PhotoCameraHandler::LateUpdate() {
     const std::unique_ptr<RenderTexture> film = std::move(_film);
     GetObject()->SetActive(false);
     if (!std::exchange(_takePhoto, false) || !film) return;
+    // The picture stands still while the photo is made and stored; the flash is not to fade away meanwhile.
+    const Stall stall;
 
     // As much of the child's view as has the photo's shape.
     const Rect view = Camera::Main()->WorldBounds();

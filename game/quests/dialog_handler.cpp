@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "framework/services/localization/localization_manager.h"
 #include "game/panel/character_panel.h"
 #include "world/characters/character_data.h"
 
@@ -70,7 +71,13 @@ void DialogHandler::ShowDialog(Ref<QvCharacterData> character) {
 }
 
 void DialogHandler::Label(const Button& button, const std::string& clipName) const {
-    if (const auto label = button.GetComponentInChildren<Text>()) label->SetText(clipName);
+    // In the child's language, under a key named after the clip; the clip's own name while no texts have loaded or
+    // the language has no word for it.
+    if (const auto label = button.GetComponentInChildren<Text>()) {
+        label->SetText(clipName.empty() || !LocalizationManager::localization_text()
+                           ? clipName
+                           : LocalizationManager::GetString(clipName, clipName));
+    }
     if (const auto picture = button.GetTransform()->Find("Picture")) {
         picture->GetComponent<Image>()->SetSprite(Resources::Load<Sprite>(_pictureFolder + "/" + clipName));
     }

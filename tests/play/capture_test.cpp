@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "engine/assets/registry.h"
 #include "engine/audio/audio_source.h"
@@ -87,6 +88,32 @@ TEST_F(CaptureTest, PhotosShowTheRoomAndAreNumberedOnAfterARestart) {
     Launch("FirstFloor");
     TakePhoto();
     EXPECT_TRUE(folder.Has("data/files/Resources/Screenshot/Screenshot1.jpg"));
+}
+
+// The window stands still while a photo is made and stored, and its next frame is as long as that took; the flash
+// still fades over its own time after it.
+TEST_F(CaptureTest, TheFlashOfAPhotoThatTakesTimeFadesOverItsOwnTime) {
+    Launch("FirstFloor");
+    static constexpr double Taking = 0.25;
+    Files::InterceptWrites([](Files::WriteStep, const std::string& path) {
+        static bool slowed = false;
+        if (path.find("Screenshot") != std::string::npos && !std::exchange(slowed, true))
+            std::this_thread::sleep_for(std::chrono::duration<double>(Taking));
+        return true;
+    });
+    TapControl("photo");
+    Files::InterceptWrites({});
+    ASSERT_TRUE(folder.Has("data/files/Resources/Screenshot/Screenshot0.jpg"));
+
+    const auto light = [] { return Named<Image>("Flash/Light")->GetColor().a; };
+    game->Step(Taking + Driver::FrameTime, Drawing::Draw);
+    const float first = light();
+    EXPECT_GT(first, 0.6f) << "the flash was over at once";
+    game->Wait(0.2);
+    EXPECT_GT(light(), 0.05f) << "it is still fading";
+    EXPECT_LT(light(), first);
+    game->Wait(0.3);
+    EXPECT_EQ(light(), 0) << "it has faded";
 }
 
 TEST_F(CaptureTest, AfterAFailedPhotoTheNextOneWorks) {

@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 #include "engine/animation/skeleton_graphic.h"
 #include "engine/assets/resources.h"
@@ -6,10 +7,14 @@
 #include "engine/core/strings.h"
 #include "engine/device/date_time.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "framework/services/localization/localization_manager.h"
 #include "game/panel/character_panel.h"
 #include "game/panel/character_slots.h"
 #include "game/quests/bonus_panel.h"
@@ -206,9 +211,10 @@ TEST_F(QuestTest, ACharacterOnAQuestStartsNoOtherEvenBeforeItsQuestIsBack) {
     StartQuest();
     ASSERT_EQ(Spot(0).state, "running");
 
-    // A quest comes back a second after its floor: until then the fox can still be carried to the other spot.
+    // A quest comes back a second after its floor: until then, should the fox come to the other spot, it starts nothing
+    // there. (No finger takes it; it is let go there as a drop would leave it.)
     Launch(Floor);
-    game->Drag(GameState::TouchPoint(Character(FoxKid)->GetObject()).value(), Spot(1).screen.value(), 0.3);
+    Summon("fox_kid", Vec2(Spot(1).world) + Vec2(0, 0.5f));
     game->Wait(3);
     EXPECT_EQ(Spot(0).state, "running");
     EXPECT_EQ(Spot(1).state, "open");
@@ -381,6 +387,95 @@ TEST_F(QuestTest, TappingACharacterOpensItsFiveClips) {
     EXPECT_THAT(heard, testing::UnorderedElementsAre("hello", "question", "laugh", "sad", "wow"));
     game->Tap(Reach(fox->GetObject()));
     EXPECT_FALSE(Control("dialog-1"));
+}
+
+// A character bound to a running quest cannot be taken off the spot by any part of it: a drag that starts on it moves
+// the view instead, from its head down to its feet and hands.
+TEST_F(QuestTest, ACharacterOnARunningQuestStaysOnTheSpotWhereverADragStarts) {
+    StartQuest();
+    const auto fox = Character(FoxKid);
+    const Vec3 place = fox->GetTransform()->Position();
+    const auto [low, right, left, high] = fox->GetWorldBoundPoints();
+    for (const float up : {0.95f, 0.75f, 0.5f, 0.3f, 0.12f, 0.03f}) {
+        for (const float across : {0.1f, 0.3f, 0.5f, 0.7f, 0.9f}) {
+            SCOPED_TRACE(testing::Message() << across << " across, " << up << " up");
+            game->Look(place.x);
+            const Vec2 from = Driver::WorldToScreen(Vec2(low) + (Vec2(high) - Vec2(low)) * Vec2(across, up));
+            const float view = Camera::Main()->GetTransform()->Position().x;
+            game->Drag(from, from + Vec2(250, -150), 0.4);
+            game->Wait(1.5);
+            ASSERT_LT(Distance(fox->GetTransform()->Position(), place), 0.01f) << "it was taken";
+            EXPECT_NE(Camera::Main()->GetTransform()->Position().x, view) << "the view did not move";
+        }
+    }
+    EXPECT_EQ(Spot().state, "running");
+}
+
+// Whatever the window's shape and wherever the row has been scrolled to, the row's arrows cover no character in it.
+TEST_F(QuestTest, ThePanelsArrowsCoverNoCharacterAtAnySize) {
+    const auto expectClear = [] {
+        for (const char* arrow : {"panel-left", "panel-right"}) {
+            const auto centre = Control(arrow);
+            if (!centre) continue;
+            const Vec2 size = SceneObject::Find(arrow)->GetComponent<RectTransform>()->WorldRect().Size();
+            const Rect button = Rect::FromCenter(Driver::Flip(*centre), size);
+            for (const Ref<QvCharacterData>& character :
+                 QvSceneCharactersPropsController::Instance()->GetAllCharacters()) {
+                if (!character->isContainer || !character->GetObject()->IsActiveInHierarchy()) continue;
+                for (const Ref<Renderer>& picture : character->GetComponentsInChildren<Renderer>()) {
+                    const Rect drawn = picture->WorldBounds();
+                    const Rect seen = Rect::FromMinMax(Camera::Main()->WorldToScreen(drawn.Min()),
+                                                       Camera::Main()->WorldToScreen(drawn.Max()));
+                    EXPECT_FALSE(seen.Overlaps(button)) << arrow << " covers " << picture->GetObject()->Path();
+                }
+            }
+        }
+    };
+    for (const auto& [width, height] : {std::pair(1920, 1080), std::pair(1280, 720), std::pair(640, 480),
+                                        std::pair(2400, 1080), std::pair(1024, 768)}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        options.width = width;
+        options.height = height;
+        Launch(Floor);
+        OpenPanel();
+        expectClear();
+        for (const char* arrow : {"panel-right", "panel-right", "panel-left", "panel-left", "panel-left"}) {
+            if (!Control(arrow)) continue;
+            TapControl(arrow);
+            game->Wait(1);
+            expectClear();
+        }
+    }
+}
+
+// Each button is labelled with its clip, in words of the child's language.
+TEST_F(QuestTest, TheDialogButtonsAreLabelledInTheChildsLanguage) {
+    const struct {
+        Language language;
+        std::map<std::string, std::string> words;
+    } languages[] = {
+        {Language::English,
+         {{"hello", "hello"}, {"question", "question"}, {"laugh", "laugh"}, {"sad", "sad"}, {"wow", "wow"}}},
+        {Language::Russian,
+         {{"hello", "привет"}, {"question", "вопрос"}, {"laugh", "смех"}, {"sad", "грусть"}, {"wow", "ух ты"}}},
+    };
+    for (const auto& [language, words] : languages) {
+        SCOPED_TRACE(static_cast<int>(language));
+        LocalizationManager::SetLanguage(language);
+        ASSERT_TRUE(game->WaitUntil([&] { return LocalizationManager::loaded_text_lang() == language; }));
+        const auto fox = Summon("fox_kid", {-8, -4.2f});
+        game->Tap(Reach(fox->GetObject()));
+        const auto voice = FindComponent<DialogHandler>()->GetComponent<AudioSource>();
+        std::map<std::string, std::string> labels;
+        for (int button = 1; button <= 5; ++button) {
+            const std::string name = "dialog-" + std::to_string(button);
+            TapControl(name);
+            labels[ReplaceAll(voice->Clip()->Path(), "voices/fox_kid/", "")] =
+                SceneObject::Find(name)->GetComponentInChildren<Text>()->GetText();
+        }
+        EXPECT_EQ(labels, words);
+        game->Tap(Reach(fox->GetObject()));
+    }
 }
 
 TEST_F(QuestTest, TheBonusBoxKeepsAThingUntilItsIconIsDraggedOut) {

@@ -35,10 +35,14 @@ Driver::~Driver() {
 }
 
 void Driver::Step(Drawing drawing) {
+    Step(FrameTime, drawing);
+}
+
+void Driver::Step(double seconds, Drawing drawing) {
     if (Application::IsPaused()) {
-        _pausedFor += FrameTime;
+        _pausedFor += seconds;
     } else {
-        _application->Step(FrameTime, drawing);
+        _application->Step(seconds, drawing);
     }
 }
 

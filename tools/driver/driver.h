@@ -28,6 +28,8 @@ public:
     ~Driver();
 
     void Step(Drawing drawing = Drawing::Skip);
+    /// One frame of another length, such as the window measures after a frame that took long.
+    void Step(double seconds, Drawing drawing = Drawing::Skip);
     void Wait(double seconds);
     /// Runs frames until the condition holds; false when it still does not after `seconds`.
     bool WaitUntil(const std::function<bool()>& condition, double seconds = 10);

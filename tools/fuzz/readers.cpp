@@ -170,8 +170,10 @@ bool SwitchesReadWhole(std::string_view bytes) {
         Tiko3::BytePacketReader reader(bytes);
         if (reader.ReadInt() != 1) return false;
         for (int count = reader.ReadCount(8); count > 0; --count) {
-            reader.ReadString();
+            // A switch's name is never empty, and always text.
+            const std::string name = reader.ReadPacket();
             reader.ReadInt();
+            if (name.empty() || !Tiko3::ByteGetterExtend::IsUTF8(name)) return false;
         }
         return reader.CurrentPosition() == reader.Size();
     } catch (const std::out_of_range&) {

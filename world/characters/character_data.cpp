@@ -1,6 +1,7 @@
 #include "world/characters/character_data.h"
 
 #include "engine/assets/class.h"
+#include "engine/input/gestures.h"
 #include "engine/physics/collider.h"
 #include "framework/core/utils.h"
 #include "world/characters/dress_slot.h"
@@ -91,6 +92,9 @@ void QvCharacterData::SetInteractable(bool value) {
          std::initializer_list<Ref<Component>>{this, _dressContainer, _capContainer, _mouth}) {
         if (const auto collider = part ? part->GetComponent<BoxCollider2D>() : nullptr) collider->SetEnabled(value);
     }
+    // The hands still take what is given them, but no part of the character is a handle on it: a touch that starts on
+    // one goes to the view, as one on the body does.
+    for (const Ref<Gesture>& gesture : GetComponents<Gesture>()) gesture->SetEnabled(value);
 }
 
 void QvCharacterData::Turn(CharacterDirection direction) {

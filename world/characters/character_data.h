@@ -66,7 +66,8 @@ public:
     void Move(Ref<Object>, Vec3 offset) { TurnWith(offset); }
     /// False from a grab to the next release.
     bool IsRelease() const { return _isRelease; }
-    /// Switches the colliders of the body, dress, cap and mouth; the hands keep theirs.
+    /// Switches the colliders of the body, dress, cap and mouth, and the character's own gestures, so that no touch
+    /// takes it; the hands keep their colliders.
     void SetInteractable(bool value);
 
     /// The point that lands on a seat, a bed or a hand.

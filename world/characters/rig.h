@@ -47,6 +47,8 @@ public:
     void SetRightHandPosition(Vec3 point) { (_inverted ? _leftHandLimb : _rightHandLimb)->SetPosision(point); }
     Ref<QvPropsContainerCharacterHand> LeftHandContainer() const { return _leftHandContainer; }
     Ref<QvPropsContainerCharacterHand> RightHandContainer() const { return _rightHandContainer; }
+    /// The root of the drawn body, without what the character holds or wears.
+    Ref<Transform> RenderRoot() const { return _renderRoot; }
 
 protected:
     virtual void Turn(CharacterDirection direction);

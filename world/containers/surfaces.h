@@ -28,6 +28,8 @@ protected:
 
 /// Refuses nothing, and keeps within its width all of what it takes: a character together with what it carries at
 /// arm's length, which would otherwise stand out beyond the end of the floor, where no finger reaches it.
+/// A thing that would come to rest behind a character standing here is put down in front of it instead, or beside it
+/// when the character stands at the near edge, so that it stays in sight and in reach.
 class QvPropsContainerFloor : public QvPropsContainerZeroPlane {
 public:
     bool CanContain(Ref<QvPropsData> item) override { return static_cast<bool>(item); }
@@ -42,6 +44,7 @@ protected:
 private:
     /// The local x at which the item's pivot keeps the item and all it carries within the width, near `x`.
     float PlaceFor(Ref<QvPropsData> item, float x) const;
+    Vec3 InSightOfCharacters(Ref<QvPropsData> item, Vec3 place) const;
 };
 
 /// A surface that characters can stand on too.

@@ -44,9 +44,9 @@ inline std::string GetBytes(double value) {
     return GetBytes(DoubleLong::Of(value).lvalue);
 }
 
-/// Valid UTF-8, with U+FFFD for each broken sequence; nothing for an empty text.
 /// Whether every byte of the text belongs to a well-formed UTF-8 character.
 bool IsUTF8(std::string_view text);
+/// Valid UTF-8, with U+FFFD for each broken sequence; nothing for an empty text.
 std::optional<std::string> GetBytesUTF8(std::string_view text);
 /// ASCII, with "?" for each other character; nothing for an empty text.
 std::optional<std::string> GetBytesANCII(std::string_view text);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/transform.h"
 #include "engine/tween/tween.h"
 #include "world/touch/event_args.h"
@@ -23,8 +25,16 @@ public:
 
 private:
     void LateUpdate() override;
+    /// Where the item trails to: the target itself, or, for one held by a grip, the place that keeps the grip there.
+    Vec3 Trailed() const;
+    /// From the grip to the item's origin, as the item stands now.
+    Vec2 GripShift() const;
 
+    /// The world point the item trails; that of its grip while it has one.
     Vec3 _targetPosition;
+    /// The point of an item taken lying down that the finger holds, in the item's own space.
+    std::optional<Vec2> _grip;
+    Vec2 _gripShift;
     Tween _tweenMove;
     Tween _tweenRotation;
 };
