@@ -169,6 +169,19 @@ TEST_F(PropsTest, ACharacterAtAnEndOfTheFloorHandedMoreStillKeepsAllItCarriesOnT
         ExpectOnTheGround({adult, kid, apple, mug});
         Summon("fox_kid", {0, -4});
     }
+    // Handed more while it still falls onto the floor from high up, it lands on the floor, not where it then was.
+    const auto adult = Summon("fox_adult", {0, -4});
+    adult->Grab(adult, &UncheckedArgs);
+    adult->GetTransform()->SetPosition({-29, 6, PropsMoveTController::GrabZ});
+    game->Step();
+    adult->Release(adult, &EmptyArgs);
+    ASSERT_TRUE(adult->GetComponentsInChildren<QvReachingHand>()[0]->ContainObject(kid));
+    game->Wait(4);
+    ExpectOnTheGround({adult, kid, apple});
+    const auto ground = HolderOf(adult);
+    const float feet = ground->GetTransform()->ToLocal(adult->WorldPivot()).y;
+    EXPECT_GE(feet, ground->ContainerPlaceRect().Min().y - 0.01f);
+    EXPECT_LE(feet, ground->ContainerPlaceRect().Max().y + 0.01f);
 }
 
 TEST_F(PropsTest, ACharacterIsTurnedSeatedAndPutToBed) {

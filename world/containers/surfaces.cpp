@@ -90,11 +90,12 @@ void QvPropsContainerFloor::KeepOnFloor(Ref<Transform> part) {
         const auto floor = at->Parent()->GetComponent<QvPropsContainerFloor>();
         const auto item = floor ? at->GetComponent<QvPropsData>() : nullptr;
         if (!item || !floor->Holds(item)) continue;
-        const Vec3 pivot = {floor->GetTransform()->ToLocal(item->WorldPivot()), 0};
-        if (std::abs(floor->PlaceFor(item, pivot.x) - pivot.x) < 0.001f) return;
-        // Whatever move it was making ends where the new one starts.
+        const float pivot = floor->GetTransform()->ToLocal(item->WorldPivot()).x;
+        if (std::abs(floor->PlaceFor(item, pivot) - pivot) < 0.001f) return;
+        // Whatever move it was making, a jump onto the floor among them, ends where the new one starts: on the floor,
+        // as where it is let go.
         Tweens::Kill(item->GetTransform());
-        floor->InternalContainObject(item, pivot);
+        floor->InternalContainObject(item, floor->PlacePointAtPivot(item));
         return;
     }
 }

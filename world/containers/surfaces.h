@@ -28,8 +28,8 @@ protected:
 
 /// Refuses nothing, and keeps within its width all of what it takes: a character together with what it carries at
 /// arm's length, which would otherwise stand out beyond the end of the floor, where no finger reaches it.
-/// A thing that would come to rest behind a character standing here is put down in front of it instead, or beside it
-/// when the character stands at the near edge, so that it stays in sight and in reach.
+/// A thing that would come to rest behind a character standing here is put down beside it instead, or in front of it
+/// where there is no room beside, so that it stays in sight and in reach.
 class QvPropsContainerFloor : public QvPropsContainerZeroPlane {
 public:
     bool CanContain(Ref<QvPropsData> item) override { return static_cast<bool>(item); }
