@@ -196,13 +196,12 @@ void ReadSwitches(std::string_view bytes) {
         run.Launch();
         const auto store = QvWorldSwitchersStorage::Instance();
         Require(static_cast<bool>(store));
-        Require(store->GetSwitcherState("A") != -1 && store->GetSwitcherState("B") != -1);
         store->Serialize();
         return Contents(path);
     };
 
     const std::string saved = launchAndSave();
-    // What was saved names every switch once; what was read only in part is kept beside it.
+    // What was saved names every switch once, the scene's own among them; what was read only in part is kept beside it.
     Require(SwitchesReadWhole(saved));
     Tiko3::BytePacketReader reader(saved);
     reader.ReadInt();
@@ -213,6 +212,8 @@ void ReadSwitches(std::string_view bytes) {
     }
     std::ranges::sort(names);
     Require(std::ranges::adjacent_find(names) == names.end());
+    // The scene's own switches are kept whatever the file says of them; a saved state of -1 is a state like any other.
+    Require(std::ranges::binary_search(names, "A") && std::ranges::binary_search(names, "B"));
     const bool kept = fs::exists(path + ".bad");
     Require(kept == !SwitchesReadWhole(bytes));
     Require(!kept || Contents(path + ".bad") == bytes);
