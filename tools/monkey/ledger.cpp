@@ -110,6 +110,13 @@ void Ledger::Audit() {
     if (_floor) return Compare();
     const auto floor = FindComponent<QvSceneInitializer>();
     if (floor && floor->HasStarted()) return Enter(floor);
+    // A finger may take a thing in the last frames of the load, and let it go before the floor has started: then the
+    // child has moved it, and it need not come back as it was saved.
+    if (floor && QvScenePropsController::Instance() && QvSceneCharactersPropsController::Instance()) {
+        for (const Ref<QvPropsData>& thing : Things()) {
+            if (IsGrabbed(thing)) _takenInLoad.insert(thing->PropsID());
+        }
+    }
     // The menu's restart button begins a new house.
     if (!Files::Exists(Files::PersistentFolder() + "/QvCharactersMain.qv1")) {
         _saved.clear();
@@ -139,7 +146,7 @@ void Ledger::Enter(Ref<QvSceneInitializer> floor) {
             if (_visited.contains(scene)) Fault(id, entry, "has come with the load");
         } else if (!stores.contains(saved->second.store)) {
             Fault(id, entry, "is here and also in " + saved->second.store);
-        } else if (IsGrabbed(thing)) {
+        } else if (IsGrabbed(thing) || _takenInLoad.contains(id)) {
             // A quick finger can take it in the last frames of the load.
         } else if (const std::string now = SituationOf(thing, holders); now != saved->second.situation) {
             Fault(id, entry, fmt::format("was saved {} and came back {}", saved->second.situation, now));
@@ -150,6 +157,7 @@ void Ledger::Enter(Ref<QvSceneInitializer> floor) {
     for (const auto& [id, entry] : _saved) {
         if (stores.contains(entry.store) && !_present.contains(id)) Fault(id, entry, "was lost in the load");
     }
+    _takenInLoad.clear();
 }
 
 void Ledger::Compare() {

@@ -23,7 +23,10 @@ public:
     /// With no finger down and nothing falling, everything must lie in exactly one place, inside the floor.
     void AuditAtRest();
     /// The run has ended, and with it the floor.
-    void Leave() { _floor = {}; }
+    void Leave() {
+        _floor = {};
+        _takenInLoad.clear();
+    }
     std::vector<std::string> TakeFaults() { return std::exchange(_faults, {}); }
     int ItemsMade() const { return _made; }
     int ItemsUsedUp() const { return _usedUp; }
@@ -58,6 +61,8 @@ private:
     Entries _present;
     Entries _saved;
     std::set<std::string> _visited;
+    /// What a finger took while the floor in play was still loading.
+    std::set<std::int64_t> _takenInLoad;
     std::set<std::int64_t> _madeTypes;
     /// What AuditQuests has already reported, so that a fault is told once.
     std::set<std::string> _questFaults;
