@@ -15,6 +15,16 @@ std::string FileOf(std::string_view location, const Hash128& hash) {
     return FolderOf(location) + "/" + hash.ToString();
 }
 
+/// Whether the bundle's folder, and the bundles folder above it, are folders of the data folder's own. Either may be
+/// a link that leads out of it, where nothing is ours to remove.
+bool IsOwnFolder(const std::filesystem::path& folder) {
+    std::error_code ignored;
+    for (const std::filesystem::path& step : {folder.parent_path(), folder}) {
+        if (!std::filesystem::is_directory(std::filesystem::symlink_status(step, ignored))) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool BundleCache::IsVersionCached(std::string_view location, const Hash128& hash) {
@@ -34,19 +44,16 @@ void BundleCache::Store(std::string_view location, const Hash128& hash, std::str
 }
 
 void BundleCache::ClearAllCachedVersions(std::string_view location) {
+    const std::string folder = FolderOf(location);
     std::error_code ignored;
-    std::filesystem::remove_all(FolderOf(location), ignored);
+    if (IsOwnFolder(folder)) std::filesystem::remove_all(folder, ignored);
 }
 
 void BundleCache::ClearOtherCachedVersions(std::string_view location, const Hash128& kept) {
-    namespace fs = std::filesystem;
+    const std::string folder = FolderOf(location);
+    if (!IsOwnFolder(folder)) return;
     std::error_code ignored;
-    // A folder that is a link may lead out of the data folder, where nothing is ours to remove.
-    const fs::path folder = FolderOf(location);
-    for (const fs::path& step : {folder.parent_path(), folder}) {
-        if (!fs::is_directory(fs::symlink_status(step, ignored))) return;
-    }
-    for (const auto& file : fs::directory_iterator(folder, ignored)) {
+    for (const auto& file : std::filesystem::directory_iterator(folder, ignored)) {
         if (file.path().filename() != kept.ToString()) Files::Remove(file.path());
     }
 }

@@ -16,6 +16,7 @@
 #include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
 #include "tests/support/pipes.h"
+#include "tests/support/project_dirs.h"
 #include "tests/support/test_app.h"
 
 namespace dollhouse {
@@ -44,9 +45,15 @@ TEST(Files, WhatIsNotAPlainFileIsPassedOverAtOnceAsIfItWereMissing) {
     const std::string asset = app.folder / "assets/text/Piped.json";
     const Pipes pipes({save, aside, asset, app.folder / "data/prefs.json", app.folder / "data/change.journal"});
 
+    // A folder named like an asset does not hide the asset in a later asset folder.
+    const std::string hiding = app.folder / "assets/sounds/test/tone.ogg";
+    std::filesystem::create_directories(hiding);
+
     app.Launch();
     EXPECT_FALSE(Resources::ReadFile("text/Piped.json"));
     EXPECT_TRUE(app.Logged("Cannot read " + asset + ": it is not a regular file"));
+    EXPECT_EQ(Resources::FindFile("sounds/test/tone.ogg"), SourceDir() + "/tests/fixtures/sounds/test/tone.ogg");
+    EXPECT_TRUE(app.Logged("Cannot read " + hiding + ": it is not a regular file"));
     EXPECT_FALSE(Files::Read(save));
     EXPECT_FALSE(Files::Exists(save));
     EXPECT_TRUE(app.Logged("Cannot read " + save + ": it is not a regular file"));

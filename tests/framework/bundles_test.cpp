@@ -271,8 +271,23 @@ TEST_F(Bundles, TheCacheReplacesDamagedAndOldVersionsAndKeepsToItsFolder) {
     ASSERT_TRUE(Files::MakeFolder(outside) && Files::Replace(outside + "/keep", "mine"));
     std::filesystem::create_symlink(outside, Files::DataFolder() + "/bundles/music");
     BundleCache::ClearOtherCachedVersions("music", Hash128::FromVersion(3));
+    BundleCache::ClearAllCachedVersions("music");
     EXPECT_TRUE(Files::Exists(outside + "/keep"));
+    EXPECT_TRUE(std::filesystem::is_symlink(Files::DataFolder() + "/bundles/music")) << "the link is theirs";
     std::filesystem::remove_all(outside);
+
+    // Nor is one reached through a bundles folder that is itself such a link, by either clearing.
+    const std::string linked = Files::DataFolder() + "-bundles";
+    const std::string old = linked + "/sound/" + Hash128::FromVersion(2).ToString();
+    ASSERT_TRUE(Files::MakeFolder(linked + "/sound") && Files::Replace(old, "mine"));
+    std::filesystem::remove_all(Files::DataFolder() + "/bundles");
+    std::filesystem::create_symlink(linked, Files::DataFolder() + "/bundles");
+    BundleCache::ClearOtherCachedVersions("sound", Hash128::FromVersion(3));
+    EXPECT_TRUE(Files::Exists(old));
+    BundleCache::ClearAllCachedVersions("sound");
+    EXPECT_TRUE(Files::Exists(old));
+    std::filesystem::remove(Files::DataFolder() + "/bundles");
+    std::filesystem::remove_all(linked);
 
     EXPECT_FALSE(AssetBundle::Open("bomb", AssetBundle::Pack({{"a", std::string(AssetBundle::MaxEntryBytes + 1, 0)}})));
 }

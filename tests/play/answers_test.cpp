@@ -1,3 +1,6 @@
+#include <set>
+
+#include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/rooms/doors.h"
@@ -57,13 +60,20 @@ TEST_F(Answers, ATapLeavesTheGarageDoorWhereItStandsAndADragMovesIt) {
     Launch("Basement");
     const auto door = Named<PropsRollerDoorController>("Garage/RollerDoor/Door");
     const float shut = door->Position().y;
+    std::multiset<std::string> heard;
+    AudioListener::OnClipStarted().Add([&](std::shared_ptr<AudioClip> clip) { heard.insert(clip->Name()); });
     game->Tap(Reach(door->GetObject()));
     game->Wait(0.1);
     EXPECT_TRUE(Named<AudioSource>("Garage/RollerDoor/Door")->IsPlaying());
+    EXPECT_EQ(heard.count("metal_put"), 1) << "a knock on metal";
+    EXPECT_EQ(heard.count("roller_door"), 0) << "the door rolled";
     game->Wait(1.5);
     EXPECT_EQ(door->Position().y, shut);
     const Vec2 grip = Reach(door->GetObject());
+    heard.clear();
     game->Drag(grip, grip + Vec2(0, -60));
+    AudioListener::OnClipStarted().Clear();
+    EXPECT_EQ(heard.count("roller_door"), 1) << "it rolls as it is dragged";
     const float raised = door->Position().y;
     EXPECT_GT(raised, shut + 0.5f);
     game->Tap(Reach(door->GetObject()));

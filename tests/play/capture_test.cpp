@@ -5,6 +5,7 @@
 
 #include "engine/assets/registry.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/time.h"
 #include "engine/render/display.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/storage/files.h"
@@ -91,18 +92,25 @@ TEST_F(CaptureTest, PhotosShowTheRoomAndAreNumberedOnAfterARestart) {
 }
 
 // The window stands still while a photo is made and stored, and its next frame is as long as that took; the flash
-// still fades over its own time after it.
+// still fades over its own time after it. Only that one frame gives up the photo's time: a shorter one still counts an
+// ordinary frame, and those after it count whole, as on a device at 30 frames a second.
 TEST_F(CaptureTest, TheFlashOfAPhotoThatTakesTimeFadesOverItsOwnTime) {
     Launch("FirstFloor");
     static constexpr double Taking = 0.25;
-    Files::InterceptWrites([](Files::WriteStep, const std::string& path) {
-        static bool slowed = false;
-        if (path.find("Screenshot") != std::string::npos && !std::exchange(slowed, true))
-            std::this_thread::sleep_for(std::chrono::duration<double>(Taking));
-        return true;
-    });
-    TapControl("photo");
-    Files::InterceptWrites({});
+    const auto takeSlowPhoto = [this] {
+        Files::InterceptWrites([slowed = false](Files::WriteStep, const std::string& path) mutable {
+            if (path.find("Screenshot") != std::string::npos && !std::exchange(slowed, true))
+                std::this_thread::sleep_for(std::chrono::duration<double>(Taking));
+            return true;
+        });
+        TapControl("photo");
+        Files::InterceptWrites({});
+    };
+    const auto expectFrame = [](double seconds, const char* why) {
+        EXPECT_FLOAT_EQ(Time::Delta(), static_cast<float>(seconds)) << why;
+        EXPECT_FLOAT_EQ(Time::RealDelta(), static_cast<float>(seconds)) << why;
+    };
+    takeSlowPhoto();
     ASSERT_TRUE(folder.Has("data/files/Resources/Screenshot/Screenshot0.jpg"));
 
     const auto light = [] { return Named<Image>("Flash/Light")->GetColor().a; };
@@ -114,6 +122,15 @@ TEST_F(CaptureTest, TheFlashOfAPhotoThatTakesTimeFadesOverItsOwnTime) {
     EXPECT_LT(light(), first);
     game->Wait(0.3);
     EXPECT_EQ(light(), 0) << "it has faded";
+
+    takeSlowPhoto();
+    ASSERT_TRUE(folder.Has("data/files/Resources/Screenshot/Screenshot1.jpg"));
+    game->Step(Taking / 2);
+    expectFrame(Driver::FrameTime, "a frame shorter than the photo took");
+    for (int frame = 0; frame < 3; ++frame) {
+        game->Step(1.0 / 30);
+        expectFrame(1.0 / 30, "a frame after the one that gave up the photo's time");
+    }
 }
 
 TEST_F(CaptureTest, AfterAFailedPhotoTheNextOneWorks) {

@@ -72,52 +72,71 @@ TEST_F(CharactersTest, AThingLetGoOverACharacterOrTakenOffStaysInSightAndReach) 
     }
 }
 
-// Whether she lies in a bunk or sits up in a bed, a kitten taken by the head is under the finger from the first frame
-// of the drag to the last, and lands where the finger lets her go.
+// Whether she lies in a bunk, either way round, or sits up in a bed, a kitten taken by the head is under the finger
+// from the first frame of the drag to the last, and lands where the finger lets her go, even while still turning
+// upright.
 TEST_F(CharactersTest, ASleeperTakenFromABedStaysUnderTheFinger) {
     Launch("SecondFloor");
     const auto world = [](Vec2 screen) { return Camera::Main()->ScreenToWorld(Driver::Flip(screen)); };
-    for (const char* bed : {"ChildrensRoom/Bunks/Upper", "ChildrensRoom/Bunks/Lower", "Bedroom/Bed/Left",
-                            "Bedroom/Bed/Right", "ChildrensRoom/LittleBed/Mattress"}) {
-        SCOPED_TRACE(bed);
+    const struct {
+        const char* bed;
+        /// Turned by hand once she is in bed, head the other way round, or left as the bed lays her.
+        std::optional<float> turned;
+    } cases[] = {{"ChildrensRoom/Bunks/Upper"}, {"ChildrensRoom/Bunks/Lower"}, {"ChildrensRoom/Bunks/Lower", -90.0f},
+                 {"Bedroom/Bed/Left"},          {"Bedroom/Bed/Right"},         {"ChildrensRoom/LittleBed/Mattress"}};
+    for (const auto& [bed, turned] : cases) {
+        SCOPED_TRACE(testing::Message() << bed << " " << turned.value_or(0));
         const auto kitten = Summon("cat_kid", {-12, -4});
         const auto place = Named<QvPropsContainer>(bed);
-        kitten->Grab(kitten, &UncheckedArgs);
-        ASSERT_TRUE(place->ContainObject(kitten));
-        game->Wait(1.5);
-        game->Look(kitten->GetTransform()->Position().x);
-        // A point of her head that a finger reaches, or else of the rest of her.
-        const Rect drawn = kitten->GetTransform()->Find("Body/Head")->GetComponent<SpriteRenderer>()->WorldBounds();
-        std::optional<Vec2> reached;
-        for (float across = 0.2f; across < 0.9f && !reached; across += 0.15f) {
-            for (float up = 0.2f; up < 0.9f && !reached; up += 0.15f) {
-                const Vec2 point = Driver::WorldToScreen(drawn.Min() + drawn.Size() * Vec2(across, up));
-                if (GestureRouter::ObjectAt(Driver::Flip(point)) == kitten->GetObject()) reached = point;
+        // A slow drag, and for one who lies, a quick one let go before she stands upright.
+        const bool lies = place.Is<QvPropsContainerBedSide>();
+        for (const int frames : lies ? std::vector{60, 10} : std::vector{60}) {
+            SCOPED_TRACE(frames);
+            kitten->Grab(kitten, &UncheckedArgs);
+            ASSERT_TRUE(place->ContainObject(kitten));
+            game->Wait(1.5);
+            if (turned) kitten->GetTransform()->SetLocalRotation(*turned);
+            game->Look(kitten->GetTransform()->Position().x);
+            // A point of her head that a finger reaches, or else of the rest of her.
+            const Rect drawn = kitten->GetTransform()->Find("Body/Head")->GetComponent<SpriteRenderer>()->WorldBounds();
+            std::optional<Vec2> reached;
+            for (float across = 0.2f; across < 0.9f && !reached; across += 0.15f) {
+                for (float up = 0.2f; up < 0.9f && !reached; up += 0.15f) {
+                    const Vec2 point = Driver::WorldToScreen(drawn.Min() + drawn.Size() * Vec2(across, up));
+                    if (GestureRouter::ObjectAt(Driver::Flip(point)) == kitten->GetObject()) reached = point;
+                }
             }
+            if (!reached) reached = GameState::TouchPoint(kitten->GetObject());
+            ASSERT_TRUE(reached) << "she is out of reach";
+            const Vec2 head = *reached;
+            // The point of her that the finger took stays under it, but for the lift of a grab.
+            const Vec2 taken = kitten->GetTransform()->ToLocal(world(head));
+            const auto expectHeld = [&](Vec2 finger) {
+                EXPECT_LT(Distance(kitten->GetTransform()->ToWorld(taken), world(finger)), 0.8f)
+                    << "she left the finger";
+            };
+            game->Down(head);
+            // Down to the floor beside the bed, where the whole kitten hangs clear of it, away from the quest's spot.
+            const float side = place->GetTransform()->Position().x < 5 ? 3.5f : -3.5f;
+            const Vec2 to = Driver::WorldToScreen(Vec2(place->GetTransform()->Position().x + side, -1.8f));
+            for (int frame = 1; frame <= frames; ++frame) {
+                const Vec2 finger = head + (to - head) * (static_cast<float>(frame) / static_cast<float>(frames));
+                game->Move(finger);
+                // A quick finger is trailed.
+                if (frames == 60) expectHeld(finger);
+            }
+            if (frames == 60) {
+                game->Wait(0.5);
+                expectHeld(to);
+            } else {
+                EXPECT_GT(std::abs(kitten->GetTransform()->Rotation()), 10) << "she was upright already";
+            }
+            game->Up();
+            game->Wait(2.2);
+            ASSERT_TRUE(HolderOf(kitten));
+            EXPECT_FALSE(HolderOf(kitten).Is<QvBedBase>()) << "she went to bed again in " << HolderOf(kitten)->Name();
+            EXPECT_NEAR(kitten->GetTransform()->ToWorld(taken).x, world(to).x, 1) << "she was let go elsewhere";
         }
-        if (!reached) reached = GameState::TouchPoint(kitten->GetObject());
-        ASSERT_TRUE(reached) << "she is out of reach";
-        const Vec2 head = *reached;
-        // The point of her that the finger took stays under it, but for the lift of a grab.
-        const Vec2 taken = kitten->GetTransform()->ToLocal(world(head));
-        const auto expectHeld = [&](Vec2 finger) {
-            EXPECT_LT(Distance(kitten->GetTransform()->ToWorld(taken), world(finger)), 0.8f) << "she left the finger";
-        };
-        game->Down(head);
-        // Down to the floor beside the bed, where the whole kitten hangs clear of it, away from the quest's spot.
-        const float side = place->GetTransform()->Position().x < 5 ? 3.5f : -3.5f;
-        const Vec2 to = Driver::WorldToScreen(Vec2(place->GetTransform()->Position().x + side, -1.8f));
-        for (int step = 1; step <= 20; ++step) {
-            game->Slide(head + (to - head) * (step / 20.0f), 0.05);
-            if (step > 2) expectHeld(head + (to - head) * (step / 20.0f));
-        }
-        game->Wait(0.5);
-        expectHeld(to);
-        game->Up();
-        game->Wait(2.2);
-        ASSERT_TRUE(HolderOf(kitten));
-        EXPECT_FALSE(HolderOf(kitten).Is<QvBedBase>()) << "she went to bed again in " << HolderOf(kitten)->Name();
-        EXPECT_NEAR(kitten->GetTransform()->ToWorld(taken).x, world(to).x, 1) << "she was let go elsewhere";
     }
 }
 
