@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
         RunWindowLoop(application);
     } catch (const DataLock::Refused& refused) {
         fmt::print(stderr, "{}: {}\n", Log::LevelName(LogLevel::Error), refused.what());
-        if (!commandLine.options.headless) ShowSecondCopy(commandLine.options);
+        if (!commandLine.options.headless) ShowSecondCopy(commandLine.options.assetDirs, refused.Folder());
         return 3;
     } catch (const std::exception& error) {
         fmt::print(stderr, "dollhouse: {}\n", error.what());

@@ -1,43 +1,47 @@
 #include "app/second_copy.h"
 
-#include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <thread>
+#include <SDL.h>
 
-#include "engine/input/window_events.h"
-#include "engine/render/display.h"
-#include "framework/core/ui/service_message.h"
-#include "game/register.h"
+#include "engine/core/strings.h"
+#include "engine/storage/files.h"
+#include "engine/storage/prefs.h"
+#include "framework/core/enum_text.h"
+#include "framework/core/vyr_settings.h"
+#include "framework/services/localization/languages.h"
+#include "framework/services/localization/localization_text.h"
 
 namespace dollhouse {
+namespace {
 
-void ShowSecondCopy(LaunchOptions options) {
-    using Stopwatch = std::chrono::steady_clock;
-    constexpr auto Shown = std::chrono::seconds(6);
-    constexpr double FrameTime = 1.0 / 60;
+constexpr const char* Title = "Dollhouse";
+constexpr const char* Text = "Dollhouse is already open. Close the other one first.";
 
-    // Whatever the window itself may keep goes to a folder of its own, which goes with it.
-    std::string scratch = (std::filesystem::temp_directory_path() / "dollhouse-second-XXXXXX").string();
-    if (!mkdtemp(scratch.data())) return;
-    options.dataDir = scratch;
-    options.firstScene.clear();
-    options.logListener = {};
-    try {
-        Application application(options, RegisterGame);
-        Display::Open();
-        ServiceMessage::Show("Dollhouse is already open. Close the other one first.", 0);
-        for (const auto until = Stopwatch::now() + Shown; Stopwatch::now() < until;) {
-            PumpWindowEvents();
-            if (Application::IsQuitRequested()) break;
-            application.Step(FrameTime, Drawing::Draw);
-            std::this_thread::sleep_for(std::chrono::duration<double>(FrameTime));
-        }
-    } catch (const std::exception&) {
-        // The line has been printed; the window is only a courtesy.
+/// The shipped texts of a language, found as the game finds them; none when they cannot be read.
+std::shared_ptr<LocalizationText> TextsOf(const std::vector<std::string>& assetDirs, Language language) {
+    const std::string name = ToLower(EnumText(language));
+    const std::string path = "/text/" + VyrSettingsData().localized_text_path.prefix + name + ".json";
+    for (const std::string& folder : assetDirs) {
+        if (const auto content = Files::Read(folder + path))
+            return LocalizationText::TryParse(*content, TextFormat::JsonSingleRoot, name);
     }
-    std::error_code ignored;
-    std::filesystem::remove_all(scratch, ignored);
+    return nullptr;
+}
+
+}  // namespace
+
+SecondCopyMessage SecondCopyMessageFor(const std::vector<std::string>& assetDirs, const std::string& dataFolder) {
+    const auto saved = static_cast<Language>(Prefs::PeekInt(dataFolder, Languages::settings_lang_pref));
+    for (const Language language : {saved, Language::English}) {
+        if (language == Language::None) continue;
+        if (const auto texts = TextsOf(assetDirs, language))
+            return {texts->Get("title", Title), texts->Get("already_open", Text)};
+    }
+    return {Title, Text};
+}
+
+void ShowSecondCopy(const std::vector<std::string>& assetDirs, const std::string& dataFolder) {
+    const SecondCopyMessage message = SecondCopyMessageFor(assetDirs, dataFolder);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, message.title.c_str(), message.text.c_str(), nullptr);
 }
 
 }  // namespace dollhouse

@@ -54,7 +54,8 @@ void DataLock::Take() {
         close(file);
         if (error != EWOULDBLOCK) return unlocked(std::error_code(error, std::generic_category()).message());
         throw Refused("Another copy of the game is running on the data folder " + Files::DataFolder() +
-                      "; this one saves nothing and closes");
+                          "; this one saves nothing and closes",
+                      Files::DataFolder());
     }
     held->file = file;
 }

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 /// One copy of the game at a time on a data folder: two would write over each other's files.
 namespace dollhouse::DataLock {
@@ -9,7 +10,12 @@ namespace dollhouse::DataLock {
 /// Another copy holds the data folder; the message says so in a line.
 class Refused : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    Refused(const std::string& message, std::string folder) : std::runtime_error(message), _folder(std::move(folder)) {}
+    /// The data folder that the other copy holds.
+    const std::string& Folder() const { return _folder; }
+
+private:
+    std::string _folder;
 };
 
 /// Takes the lock on the data folder for the rest of the run, or throws Refused when another process holds it. The

@@ -13,6 +13,8 @@ namespace {
 
 using Value = std::variant<int, float, std::string>;
 
+constexpr const char* FileName = "prefs.json";
+
 struct Store {
     Store() {
         const auto text = Files::Read(path);
@@ -39,7 +41,7 @@ struct Store {
         return true;
     }
 
-    std::string path = Files::DataFolder() + "/prefs.json";
+    std::string path = Files::DataFolder() + "/" + FileName;
     std::map<std::string, Value, std::less<>> values;
     bool changed = false;
 };
@@ -91,6 +93,14 @@ void Prefs::Delete(std::string_view key) {
 void Prefs::DeleteAll() {
     store->values.clear();
     store->changed = true;
+}
+
+int Prefs::PeekInt(const std::string& folder, std::string_view key, int fallback) {
+    const auto text = Files::Read(folder + "/" + FileName);
+    const auto document = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+    const auto found = document.is_object() ? document.find(key) : document.end();
+    // Read as the store itself reads it.
+    return found != document.end() && found->is_number_integer() ? found->get<int>() : fallback;
 }
 
 bool Prefs::Save() {

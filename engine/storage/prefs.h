@@ -18,6 +18,10 @@ bool Has(std::string_view key);
 void Delete(std::string_view key);
 void DeleteAll();
 
+/// A whole number of the store that another run keeps in `folder`, read as its file stands: nothing is loaded, set
+/// aside or written. A missing or damaged file, or a key that holds no whole number, gives the fallback.
+int PeekInt(const std::string& folder, std::string_view key, int fallback = 0);
+
 /// Writes the store if it has changed. The engine also does so after a pause and at the end of the run.
 bool Save();
 

@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <spawn.h>
 #include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -58,6 +59,31 @@ TEST(DataLock, OneCopyAtATimeOnADataFolder) {
     app.Launch();
     close(ready[0]);
     close(ready[1]);
+}
+
+// A program that the game starts, such as the opener of a link, may well outlive it: the next launch is not refused.
+TEST(DataLock, AProgramThatTheGameStartedDoesNotKeepTheLock) {
+    TestApp app(RegisterEngine, TestApp::Later());
+    int started[2];
+    ASSERT_EQ(pipe2(started, O_CLOEXEC), 0);
+    const pid_t game = fork();
+    if (game == 0) {
+        const Application holder(app.options, [](Registry&) {});
+        pid_t opener = 0;
+        char sleep[] = "sleep", seconds[] = "60";
+        char* const arguments[] = {sleep, seconds, nullptr};
+        if (posix_spawnp(&opener, "sleep", nullptr, nullptr, arguments, environ) != 0) _exit(1);
+        _exit(write(started[1], &opener, sizeof opener) == sizeof opener ? 0 : 1);
+    }
+    close(started[1]);
+    pid_t opener = 0;
+    ASSERT_EQ(read(started[0], &opener, sizeof opener), static_cast<ssize_t>(sizeof opener));
+    close(started[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(game, &status, 0), game);
+    ASSERT_EQ(kill(opener, 0), 0) << "the opener has outlived the game";
+    EXPECT_NO_THROW(app.Launch());
+    kill(opener, SIGKILL);
 }
 
 TEST(DataLock, WhatStandsAtTheLocksNameIsSetAsideAndTheFolderLocked) {

@@ -1,13 +1,18 @@
 #include <SDL.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <map>
 #include <thread>
 
+#include "app/second_copy.h"
 #include "app/window_loop.h"
 #include "engine/audio/audio_source.h"
 #include "engine/device/device.h"
@@ -106,6 +111,78 @@ TEST_F(ProgramsTest, TheRealMouseDragsInTheWindowAndClosingItSaves) {
 
     Launch("TestFloor");
     EXPECT_EQ(HolderOf(ItemsNamed("pear").at(0))->Name(), "Table");
+}
+
+// The words of a second copy come from the running copy's saved language, read without changing its preferences.
+TEST_F(ProgramsTest, ASecondCopySpeaksTheLanguageTheRunningCopySaved) {
+    const std::string data = folder / "data";
+    const struct {
+        const char* prefs;
+        const char* title;
+        const char* text;
+    } cases[] = {
+        {R"({"CurrentLanguage": 30})", "Кукольный дом", "Кукольный дом уже открыт. Сначала закройте другой."},
+        {R"({"CurrentLanguage": 10, "Quest16": "x"})", "Dollhouse",
+         "Dollhouse is already open. Close the other one first."},
+        {R"({"CurrentLanguage": 15})", "Dollhouse", "Dollhouse is already open. Close the other one first."},
+        {R"({"CurrentLanguage": "Russian"})", "Dollhouse", "Dollhouse is already open. Close the other one first."},
+        {"{", "Dollhouse", "Dollhouse is already open. Close the other one first."},
+        {nullptr, "Dollhouse", "Dollhouse is already open. Close the other one first."},
+    };
+    for (const auto& [prefs, title, text] : cases) {
+        SCOPED_TRACE(prefs ? prefs : "no preferences");
+        std::filesystem::remove_all(data);
+        if (prefs) folder.Write("data/prefs.json", prefs);
+        const SecondCopyMessage message = SecondCopyMessageFor(options.assetDirs, data);
+        EXPECT_EQ(message.title, title);
+        EXPECT_EQ(message.text, text);
+        EXPECT_EQ(folder.Read("data/prefs.json"), prefs ? prefs : "");
+        const auto files =
+            std::filesystem::exists(data) ? std::distance(std::filesystem::directory_iterator(data), {}) : 0;
+        EXPECT_EQ(files, prefs ? 1 : 0) << "nothing is made or set aside";
+    }
+}
+
+// The real game on a folder that another copy holds: it says so in a line and in a box of the child's language, exits
+// with 3 and leaves every file of the folder as it was, even the change the other copy has not finished.
+TEST_F(ProgramsTest, ASecondCopyOfTheGameTouchesNothingAndSaysSoInTheChildsLanguage) {
+    folder.Write("data/prefs.json", R"({"CurrentLanguage": 30})");
+    folder.Write("data/files/Floor.qv0", "old");
+    folder.Write("data/files/Floor.qv0.tmp", "new");
+    folder.Write("data/change.journal", "files/Floor.qv0\n");
+    const int lock = open(folder.Write("data/lock", "").c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_EQ(flock(lock, LOCK_EX | LOCK_NB), 0);
+    const auto snapshot = [&] {
+        std::map<std::string, std::pair<std::string, std::filesystem::file_time_type>> files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder / "data")) {
+            const std::string name = entry.path().lexically_relative(folder / "").string();
+            files[name] = {entry.is_directory() ? "" : folder.Read(name), entry.last_write_time()};
+        }
+        return files;
+    };
+    const auto before = snapshot();
+
+    EXPECT_EQ(Shell("env -u DISPLAY -u WAYLAND_DISPLAY $GAME $OPTS"), 3);
+    EXPECT_THAT(folder.Read("err"), HasSubstr("Another copy of the game is running"));
+    EXPECT_EQ(std::ranges::count(folder.Read("err"), '\n'), 1) << folder.Read("err");
+
+    // The box is closed as a child would close it, by its button's key.
+    folder.Write("box.sh",
+                 "LANG=C.UTF-8 $GAME $OPTS 2>err & game=$!\n"
+                 "while kill -0 $game 2>/dev/null; do\n"
+                 "  for w in $(xdotool search --maxdepth 1 --class ''); do\n"
+                 "    name=$(xdotool getwindowname $w) && [ -n \"$name\" ] && echo \"$name\" >title && "
+                 "xdotool windowfocus --sync $w key Return\n"
+                 "  done\n"
+                 "  sleep 0.2\n"
+                 "done\n"
+                 "wait $game");
+    EXPECT_EQ(Shell("export GAME OPTS; timeout 60 xvfb-run -a -s '-screen 0 1280x720x24' bash box.sh"), 3)
+        << folder.Read("err");
+    EXPECT_EQ(folder.Read("title"), "Кукольный дом\n");
+    EXPECT_THAT(folder.Read("err"), HasSubstr("Another copy of the game is running"));
+    EXPECT_EQ(snapshot(), before);
+    close(lock);
 }
 
 // Minimised, the window's loop looks for the window's return a few times a second and sleeps in between, whatever

@@ -189,6 +189,33 @@ TEST_P(InterruptedQuestTest, GoesOnAfterEveryStepAndPaysOnce) {
     EXPECT_THAT(Listed(BonusFiles::EarnedPath()), SizeIs(1));
 }
 
+// Only a child's own release fills a spot: the one that puts a character back where it stood when its floor loads
+// does not, whether the floor comes again by a visit or at a launch.
+TEST_P(InterruptedQuestTest, ACharacterStandingOnTheSpotSinceTheFloorLoadedDoesNotFillIt) {
+    const auto ago = [](int seconds) {
+        Prefs::SetString("Quest16", DateTime::From(Clock::Now() - std::chrono::seconds(seconds)).ToString());
+    };
+    ago(0);
+    Launch(Floor);
+    Summon("fox_kid", Vec2(Spot().world));
+    game->Wait(3);
+    ASSERT_EQ(Spot().state, "closed");
+    ago(120);
+    for (int again = 0; again < 2; ++again) {
+        Interrupt();
+        game->Wait(3);
+        EXPECT_EQ(Spot().state, "open") << again;
+        EXPECT_TRUE(Character(FoxKid)->IsDetectable()) << again;
+    }
+    EXPECT_FALSE(Prefs::Has("IsQuest16"));
+
+    // Taken up and let go there again by the child, it fills the spot.
+    const Vec2 at = Spot().screen.value();
+    game->Drag(Reach(Character(FoxKid)->GetObject()), at + Vec2(0, -40), 0.6);
+    game->Wait(3);
+    EXPECT_EQ(Spot().state, "running");
+}
+
 INSTANTIATE_TEST_SUITE_P(By, InterruptedQuestTest, testing::Bool(),
                          [](const auto& each) { return each.param ? "Restart" : "Visit"; });
 
@@ -297,7 +324,7 @@ TEST_F(QuestTest, TheResetForgetsQuestsAndReturnsEarnedBonuses) {
 
     Files::Replace(BonusFiles::EarnedPath(), "4001;\r\nabc;\n4002;\n");
     FindComponent<ClearQuestDatabase>()->ClearDataBase();
-    game->Go(Floor);  // any longer, and the fox on the spot would begin a new quest
+    game->Go(Floor);
     Launch(Floor);
     EXPECT_EQ(Spot().state, "open");
     EXPECT_THAT(Waiting(), SizeIs(2)) << "the id without a template is skipped";

@@ -76,9 +76,13 @@ void QvCharacterData::Grab(Ref<Object> sender, const EventArgs* args) {
 }
 
 void QvCharacterData::Release(Ref<Object> sender, const EventArgs* args) {
-    _isRelease = true;
-    // A kid may have been carried here from another floor; put down, it belongs to this one.
-    if (!IsUnchecked(args)) _sceneName = QvScene::Instance()->SceneName();
+    // A restore puts a character back where it stood; only a real release lets it fill a quest spot, or one the
+    // child left standing on a spot would start its quest again each time the floor loads.
+    if (!IsUnchecked(args)) {
+        _isRelease = true;
+        // A kid may have been carried here from another floor; put down, it belongs to this one.
+        _sceneName = QvScene::Instance()->SceneName();
+    }
     QvPropsData::Release(sender, args);
 }
 

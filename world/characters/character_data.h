@@ -64,7 +64,7 @@ public:
     void Tap(Ref<Object> sender, const EventArgs* args) override;
     /// Turns towards the drag; the mover does the moving.
     void Move(Ref<Object>, Vec3 offset) { TurnWith(offset); }
-    /// False from a grab to the next release.
+    /// False from a grab, and from the floor's load, to the next release that is not a restore's.
     bool IsRelease() const { return _isRelease; }
     /// Switches the colliders of the body, dress, cap and mouth, and the character's own gestures, so that no touch
     /// takes it; the hands keep their colliders.
