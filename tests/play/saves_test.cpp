@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <map>
 
 #include "engine/assets/templates.h"
@@ -675,6 +676,40 @@ TEST_F(SavesTest, ADamagedWorldSwitchFileIsKeptWithAWarningThatSaysWhy) {
         std::filesystem::remove(folder / "data/files/QvWorldSwitcher.qvw.bad");
     }
     EXPECT_TRUE(Logged("Incorrect file or filename QvWorldSwitcher.qvw")) << "the line of old stays";
+}
+
+// A file that counts no switches holds nothing to read, and is no damage; a file whose switches were read says so,
+// even when none of them could be used.
+TEST_F(SavesTest, AWorldSwitchFileOfNoSwitchesIsNoDamageAndOneWhoseSwitchesWereReadSaysItLoaded) {
+    folder.Write("assets/scenes/Fuses.json", R"({"objects": [{"name": "Switches", "components":
+        {"QvWorldSwitchersStorage": {"_switchers": [{"_name": "A", "_state": 1}]}}}]})");
+    const struct {
+        std::string bytes;
+        int warnings;
+    } cases[] = {
+        {Fields(1, 0), 0},
+        {Fields(1, -1), 0},
+        {Fields(1, std::numeric_limits<std::int32_t>::min()), 0},
+        {Fields(1, 1, std::string_view(""), 0), 1},
+        {Fields(1, 2, std::string_view("A\xFF"), 0, std::string_view(""), 0), 2},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(testing::PrintToString(test.bytes));
+        Quit();
+        folder.Write("data/files/QvWorldSwitcher.qvw", test.bytes);
+        std::filesystem::remove(folder / "data/files/QvWorldSwitcher.qvw.bad");
+        Launch("Fuses");
+        const std::vector<LogLine> lines = game->TakeLog();
+        const auto logged = [&](std::string_view text) {
+            return std::ranges::count_if(lines, [&](const LogLine& line) { return line.text.starts_with(text); });
+        };
+        EXPECT_EQ(QvWorldSwitchersStorage::Instance()->GetSwitcherState("A"), 1);
+        EXPECT_EQ(logged("QvWorldSwitcher.qvw"), test.warnings);
+        EXPECT_EQ(logged("World switchers load complete"), test.warnings > 0 ? 1 : 0);
+        game->Wait(1.5);
+        Quit();
+        EXPECT_EQ(folder.Has("data/files/QvWorldSwitcher.qvw.bad"), test.warnings > 0);
+    }
 }
 
 TEST_F(SavesTest, AWorldSwitchFileOfManyNamesIsReadInTimeAndWrittenBackInItsOrder) {

@@ -259,6 +259,12 @@ TEST(SaveRecords, ANameThatIsNotWholeTextOrNamesNoPlaceIsNoted) {
     EXPECT_EQ(file.switches[1].name, "\xE2\x80\x94");
     EXPECT_EQ(file.switches[1].state, 4);
     EXPECT_EQ(file.leftover, 1u);
+
+    // A count of none, or below, ends the file: what follows is not read.
+    for (const std::int32_t count : {0, -1, std::numeric_limits<std::int32_t>::min()}) {
+        const WorldSwitchesFile none = WorldSwitchesFile::Decode(Fields(std::int32_t{1}, count) + "\1\2");
+        EXPECT_TRUE(none.switches.empty() && none.skipped.empty() && none.leftover == 0) << count;
+    }
 }
 
 }  // namespace

@@ -230,6 +230,8 @@ WorldSwitchesFile WorldSwitchesFile::Decode(std::string_view bytes) {
     WorldSwitchesFile file;
     file.version = reader.ReadInt();
     if (file.version != Version) return file;
+    // A count of none, or below, leaves nothing to read, and nothing is wrong with the file.
+    if (int at = reader.CurrentPosition(); BytePacketReader::ReadInt(bytes, at) <= 0) return file;
     // The switches are not blocks of their own: a name that cannot be read still has a sound length.
     const int count = reader.ReadCount(8);
     for (int place = 1; place <= count; ++place) {

@@ -95,7 +95,8 @@ struct FixturesFile {
     std::vector<SkippedRecord> skipped;
 };
 
-/// The world switches shared by all floors. A switch whose name cannot be read is left out.
+/// The world switches shared by all floors. A switch whose name cannot be read is left out. A count of 0 or below ends
+/// the file.
 struct WorldSwitchesFile {
     static constexpr std::int32_t Version = 1;
 
