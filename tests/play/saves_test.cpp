@@ -13,6 +13,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/storage/files.h"
 #include "framework/services/scenes/scene_loader_base.h"
+#include "game/panel/character_slots.h"
 #include "tests/play/play_test.h"
 #include "tests/support/test_app.h"
 #include "world/characters/dress_slot.h"
@@ -21,6 +22,7 @@
 #include "world/fixtures/world_switches.h"
 #include "world/packets/byte_packet_writer.h"
 #include "world/props/catchables.h"
+#include "world/registry/scene_characters_controller.h"
 #include "world/registry/scene_props_controller.h"
 #include "world/saves/records.h"
 #include "world/saves/scene_initializer.h"
@@ -350,6 +352,59 @@ TEST_F(SavesTest, DamageInsideARecordIsNamedAndItsFileKeptButWhatTheGamePassesOv
             EXPECT_EQ(Saved(std::string(test.file) + ".bad"), damaged);
         }
         std::filesystem::remove(folder / ("data/files/" + std::string(test.file) + ".bad"));
+    }
+}
+
+// A character whose place is damaged is put in the character panel, from which the child calls it to any floor. It is
+// written as being there, so the warning comes once, and the file as it was is the one copy kept.
+TEST_F(SavesTest, ACharacterOnNoPlaceIsPutInThePanelAndItsFileKeptOnceAsItWas) {
+    Launch("TestFloor");
+    const Ref<QvCharacterData> cat = Summon("cat_adult", {-8.5f, -1});
+    cat->TurnRight();
+    const std::int64_t id = cat->PropsID();
+    Launch("TestFloor");
+    Quit();
+    const std::string saved = Saved("QvCharactersMain.qv1");
+    ASSERT_TRUE(folder.Has("data/files/TestLift.qv0"));
+    const auto warnings = [](const std::vector<LogLine>& lines) {
+        return std::ranges::count_if(
+            lines, [](const LogLine& line) { return line.text.starts_with("QvCharactersMain.qv1: the character"); });
+    };
+    const auto inThePanel = [&] {
+        const Ref<QvCharacterData> live = QvSceneCharactersPropsController::Instance()->CreateOrGetCharacter(id);
+        return std::ranges::any_of(FindComponents<QvCharacterSlot>(Search::IncludeInactive),
+                                   [&](Ref<QvCharacterSlot> slot) { return slot->Character() == live; });
+    };
+
+    // One byte changed, a name that is not text, and the way to a lift's file, which is no lift's name.
+    for (const std::string_view scene : {"TestFlooX", "TestFloo\xC3", "./TestLift"}) {
+        SCOPED_TRACE(scene);
+        CharactersFile file = CharactersFile::Decode(saved);
+        for (auto& record : file.characters) {
+            if (record && record->id == id) record->scene = scene;
+        }
+        const std::string damaged = file.Encode();
+        folder.Write("data/files/QvCharactersMain.qv1", damaged);
+        std::filesystem::remove(folder / "data/files/QvCharactersMain.qv1.bad");
+
+        std::ptrdiff_t warned = 0;
+        for (int launch = 0; launch < 2; ++launch) {
+            Launch("TestFloor");
+            EXPECT_TRUE(inThePanel());
+            game->Go("TestAttic");
+            EXPECT_TRUE(inThePanel());
+            game->Go("TestFloor");
+            warned += warnings(game->TakeLog());
+            Quit();
+        }
+        EXPECT_EQ(warned, 1);
+        EXPECT_EQ(Saved("QvCharactersMain.qv1.bad"), damaged);
+        const CharactersFile now = CharactersFile::Decode(Saved("QvCharactersMain.qv1"));
+        const auto record =
+            std::ranges::find_if(now.characters, [&](const auto& each) { return each && each->id == id; });
+        ASSERT_NE(record, now.characters.end());
+        EXPECT_EQ((*record)->scene, "") << "in the panel";
+        EXPECT_TRUE((*record)->facesRight);
     }
 }
 
