@@ -490,6 +490,33 @@ TEST_F(SavesTest, ASaveThatCannotBeWrittenIsKeptUntilAWriteWorks) {
     ExpectSame(last, fruit());
 }
 
+// On a full disk the lift's file is only in memory, and a character in the lift still stands in a place there.
+TEST_F(SavesTest, ACharacterInALiftWhoseFileIsKeptInMemoryStaysInTheLift) {
+    Launch("TestFloor");
+    bool full = true;
+    Files::InterceptWrites([&](Files::WriteStep step, const std::string&) {
+        return !full || step != Files::WriteStep::Write ||
+               (Application::IsQuitting() && !FindComponent<QvSceneInitializer>());
+    });
+    const std::int64_t fox = Summon("fox_adult", {17, -2})->PropsID();
+    const auto inTheLift = [&] {
+        const Ref<QvPropsContainer> holder =
+            HolderOf(QvSceneCharactersPropsController::Instance()->CreateOrGetCharacter(fox));
+        return holder && holder->Name() == "Lift";
+    };
+    ASSERT_TRUE(inTheLift());
+    game->Go("TestAttic");
+    ASSERT_FALSE(folder.Has("data/files/TestLift.qv0"));
+    EXPECT_TRUE(inTheLift());
+    full = false;
+    Quit();
+    Files::InterceptWrites({});
+    Launch("TestAttic");
+    EXPECT_TRUE(inTheLift());
+    EXPECT_FALSE(Logged("QvCharactersMain.qv1: the"));
+    EXPECT_FALSE(folder.Has("data/files/QvCharactersMain.qv1.bad"));
+}
+
 TEST_F(SavesTest, AThingThatNoPlaceClaimsFallsToAPlace) {
     Launch("TestFloor");
     const std::int64_t pear = Spawn("fruit/pear", {2, 0})->PropsTypeID();
