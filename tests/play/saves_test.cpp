@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <map>
 
 #include "engine/assets/templates.h"
@@ -12,6 +13,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/storage/files.h"
 #include "framework/services/scenes/scene_loader_base.h"
+#include "game/panel/character_slots.h"
 #include "tests/play/play_test.h"
 #include "tests/support/test_app.h"
 #include "world/characters/dress_slot.h"
@@ -20,6 +22,7 @@
 #include "world/fixtures/world_switches.h"
 #include "world/packets/byte_packet_writer.h"
 #include "world/props/catchables.h"
+#include "world/registry/scene_characters_controller.h"
 #include "world/registry/scene_props_controller.h"
 #include "world/saves/records.h"
 #include "world/saves/scene_initializer.h"
@@ -352,6 +355,59 @@ TEST_F(SavesTest, DamageInsideARecordIsNamedAndItsFileKeptButWhatTheGamePassesOv
     }
 }
 
+// A character whose place is damaged is put in the character panel, from which the child calls it to any floor. It is
+// written as being there, so the warning comes once, and the file as it was is the one copy kept.
+TEST_F(SavesTest, ACharacterOnNoPlaceIsPutInThePanelAndItsFileKeptOnceAsItWas) {
+    Launch("TestFloor");
+    const Ref<QvCharacterData> cat = Summon("cat_adult", {-8.5f, -1});
+    cat->TurnRight();
+    const std::int64_t id = cat->PropsID();
+    Launch("TestFloor");
+    Quit();
+    const std::string saved = Saved("QvCharactersMain.qv1");
+    ASSERT_TRUE(folder.Has("data/files/TestLift.qv0"));
+    const auto warnings = [](const std::vector<LogLine>& lines) {
+        return std::ranges::count_if(
+            lines, [](const LogLine& line) { return line.text.starts_with("QvCharactersMain.qv1: the character"); });
+    };
+    const auto inThePanel = [&] {
+        const Ref<QvCharacterData> live = QvSceneCharactersPropsController::Instance()->CreateOrGetCharacter(id);
+        return std::ranges::any_of(FindComponents<QvCharacterSlot>(Search::IncludeInactive),
+                                   [&](Ref<QvCharacterSlot> slot) { return slot->Character() == live; });
+    };
+
+    // One byte changed, a name that is not text, and the way to a lift's file, which is no lift's name.
+    for (const std::string_view scene : {"TestFlooX", "TestFloo\xC3", "./TestLift"}) {
+        SCOPED_TRACE(scene);
+        CharactersFile file = CharactersFile::Decode(saved);
+        for (auto& record : file.characters) {
+            if (record && record->id == id) record->scene = scene;
+        }
+        const std::string damaged = file.Encode();
+        folder.Write("data/files/QvCharactersMain.qv1", damaged);
+        std::filesystem::remove(folder / "data/files/QvCharactersMain.qv1.bad");
+
+        std::ptrdiff_t warned = 0;
+        for (int launch = 0; launch < 2; ++launch) {
+            Launch("TestFloor");
+            EXPECT_TRUE(inThePanel());
+            game->Go("TestAttic");
+            EXPECT_TRUE(inThePanel());
+            game->Go("TestFloor");
+            warned += warnings(game->TakeLog());
+            Quit();
+        }
+        EXPECT_EQ(warned, 1);
+        EXPECT_EQ(Saved("QvCharactersMain.qv1.bad"), damaged);
+        const CharactersFile now = CharactersFile::Decode(Saved("QvCharactersMain.qv1"));
+        const auto record =
+            std::ranges::find_if(now.characters, [&](const auto& each) { return each && each->id == id; });
+        ASSERT_NE(record, now.characters.end());
+        EXPECT_EQ((*record)->scene, "") << "in the panel";
+        EXPECT_TRUE((*record)->facesRight);
+    }
+}
+
 TEST_F(SavesTest, TheCopyOfADamagedFileIsMadeWithTheFloorsSaveOrNotAtAll) {
     Launch("TestFloor");
     MakeAMess();
@@ -432,6 +488,33 @@ TEST_F(SavesTest, ASaveThatCannotBeWrittenIsKeptUntilAWriteWorks) {
     Files::InterceptWrites({});
     Launch("TestFloor");
     ExpectSame(last, fruit());
+}
+
+// On a full disk the lift's file is only in memory, and a character in the lift still stands in a place there.
+TEST_F(SavesTest, ACharacterInALiftWhoseFileIsKeptInMemoryStaysInTheLift) {
+    Launch("TestFloor");
+    bool full = true;
+    Files::InterceptWrites([&](Files::WriteStep step, const std::string&) {
+        return !full || step != Files::WriteStep::Write ||
+               (Application::IsQuitting() && !FindComponent<QvSceneInitializer>());
+    });
+    const std::int64_t fox = Summon("fox_adult", {17, -2})->PropsID();
+    const auto inTheLift = [&] {
+        const Ref<QvPropsContainer> holder =
+            HolderOf(QvSceneCharactersPropsController::Instance()->CreateOrGetCharacter(fox));
+        return holder && holder->Name() == "Lift";
+    };
+    ASSERT_TRUE(inTheLift());
+    game->Go("TestAttic");
+    ASSERT_FALSE(folder.Has("data/files/TestLift.qv0"));
+    EXPECT_TRUE(inTheLift());
+    full = false;
+    Quit();
+    Files::InterceptWrites({});
+    Launch("TestAttic");
+    EXPECT_TRUE(inTheLift());
+    EXPECT_FALSE(Logged("QvCharactersMain.qv1: the"));
+    EXPECT_FALSE(folder.Has("data/files/QvCharactersMain.qv1.bad"));
 }
 
 TEST_F(SavesTest, AThingThatNoPlaceClaimsFallsToAPlace) {
@@ -675,6 +758,40 @@ TEST_F(SavesTest, ADamagedWorldSwitchFileIsKeptWithAWarningThatSaysWhy) {
         std::filesystem::remove(folder / "data/files/QvWorldSwitcher.qvw.bad");
     }
     EXPECT_TRUE(Logged("Incorrect file or filename QvWorldSwitcher.qvw")) << "the line of old stays";
+}
+
+// A file that counts no switches holds nothing to read, and is no damage; a file whose switches were read says so,
+// even when none of them could be used.
+TEST_F(SavesTest, AWorldSwitchFileOfNoSwitchesIsNoDamageAndOneWhoseSwitchesWereReadSaysItLoaded) {
+    folder.Write("assets/scenes/Fuses.json", R"({"objects": [{"name": "Switches", "components":
+        {"QvWorldSwitchersStorage": {"_switchers": [{"_name": "A", "_state": 1}]}}}]})");
+    const struct {
+        std::string bytes;
+        int warnings;
+    } cases[] = {
+        {Fields(1, 0), 0},
+        {Fields(1, -1), 0},
+        {Fields(1, std::numeric_limits<std::int32_t>::min()), 0},
+        {Fields(1, 1, std::string_view(""), 0), 1},
+        {Fields(1, 2, std::string_view("A\xFF"), 0, std::string_view(""), 0), 2},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(testing::PrintToString(test.bytes));
+        Quit();
+        folder.Write("data/files/QvWorldSwitcher.qvw", test.bytes);
+        std::filesystem::remove(folder / "data/files/QvWorldSwitcher.qvw.bad");
+        Launch("Fuses");
+        const std::vector<LogLine> lines = game->TakeLog();
+        const auto logged = [&](std::string_view text) {
+            return std::ranges::count_if(lines, [&](const LogLine& line) { return line.text.starts_with(text); });
+        };
+        EXPECT_EQ(QvWorldSwitchersStorage::Instance()->GetSwitcherState("A"), 1);
+        EXPECT_EQ(logged("QvWorldSwitcher.qvw"), test.warnings);
+        EXPECT_EQ(logged("World switchers load complete"), test.warnings > 0 ? 1 : 0);
+        game->Wait(1.5);
+        Quit();
+        EXPECT_EQ(folder.Has("data/files/QvWorldSwitcher.qvw.bad"), test.warnings > 0);
+    }
 }
 
 TEST_F(SavesTest, AWorldSwitchFileOfManyNamesIsReadInTimeAndWrittenBackInItsOrder) {

@@ -240,14 +240,22 @@ TEST(SaveRecords, DamageInsideARecordIsNotedAndWhatCanBeUsedIsUsed) {
 TEST(SaveRecords, ANameThatIsNotWholeTextOrNamesNoPlaceIsNoted) {
     const std::string bad = "Floor\xC3";
     const auto character = [](std::string_view scene) { return Fields(std::int64_t{140}, scene, 1.f, 2.f, 0.f, 1); };
-    const std::string characters = Versioned({character("Lift"), character(bad), character("Hypermarket_Floo")});
+    const std::string characters =
+        Versioned({character("Lift"), character(bad), character("Hypermarket_Floo"), character("Nowhere") + "\1"});
     const CharactersFile read =
-        CharactersFile::Decode(characters, [](std::string_view name) { return name == "Lift"; });
+        CharactersFile::Decode(characters, [](std::string_view name) { return name.empty() || name == "Lift"; });
     EXPECT_THAT(NotedOf(read.skipped),
-                ElementsAre(std::tuple("character", 2, "its scene's name is not UTF-8", false),
-                            std::tuple("character", 3, "no place is named \"Hypermarket_Floo\"", true)));
-    ASSERT_EQ(read.characters.size(), 2u);
-    EXPECT_EQ(read.characters[1]->scene, "Hypermarket_Floo") << "it is read as it stands";
+                ElementsAre(std::tuple("character", 2, "its scene's name is not UTF-8", true),
+                            std::tuple("character", 3, "no place is named \"Hypermarket_Floo\"", true),
+                            std::tuple("character", 4, "1 bytes after its fields", true)));
+    ASSERT_EQ(read.characters.size(), 4u);
+    EXPECT_EQ(read.characters[0]->scene, "Lift");
+    for (std::size_t i = 1; i < read.characters.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(read.characters[i]->scene, "") << "read as in the panel";
+        EXPECT_EQ(read.characters[i]->position, Vec3(1, 2, 0));
+        EXPECT_TRUE(read.characters[i]->facesRight);
+    }
 
     const std::string switches =
         Fields(std::int32_t{1}, std::int32_t{4}, std::string_view("A"), 1, std::string_view(bad), 2,
@@ -259,6 +267,12 @@ TEST(SaveRecords, ANameThatIsNotWholeTextOrNamesNoPlaceIsNoted) {
     EXPECT_EQ(file.switches[1].name, "\xE2\x80\x94");
     EXPECT_EQ(file.switches[1].state, 4);
     EXPECT_EQ(file.leftover, 1u);
+
+    // A count of none, or below, ends the file: what follows is not read.
+    for (const std::int32_t count : {0, -1, std::numeric_limits<std::int32_t>::min()}) {
+        const WorldSwitchesFile none = WorldSwitchesFile::Decode(Fields(std::int32_t{1}, count) + "\1\2");
+        EXPECT_TRUE(none.switches.empty() && none.skipped.empty() && none.leftover == 0) << count;
+    }
 }
 
 }  // namespace

@@ -169,6 +169,8 @@ bool SwitchesReadWhole(std::string_view bytes) {
     try {
         Tiko3::BytePacketReader reader(bytes);
         if (reader.ReadInt() != 1) return false;
+        // A count of none, or below, ends the file.
+        if (int at = reader.CurrentPosition(); Tiko3::BytePacketReader::ReadInt(bytes, at) <= 0) return true;
         for (int count = reader.ReadCount(8); count > 0; --count) {
             // A switch's name is never empty, and always text.
             const std::string name = reader.ReadPacket();
@@ -316,7 +318,9 @@ bool VersionedListWhole(std::string_view bytes) {
 bool SwitchesWhole(std::string_view bytes) {
     Walk file(bytes);
     if (file.Int() != WorldSwitchesFile::Version) return false;
-    for (std::int32_t count = file.Int(); count > 0; --count) {
+    const std::int32_t count = file.Int();
+    if (count <= 0) return true;
+    for (std::int32_t left = count; left > 0; --left) {
         const std::string_view name = file.Block();
         file.Int();
         if (name.empty() || !Tiko3::ByteGetterExtend::IsUTF8(name)) return false;

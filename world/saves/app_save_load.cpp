@@ -149,4 +149,8 @@ void AppSaveLoad::ForgetKept(const std::string& path) {
     });
 }
 
+bool AppSaveLoad::IsKept(const std::string& path) {
+    return unwritten->kept.contains(path);
+}
+
 }  // namespace dollhouse

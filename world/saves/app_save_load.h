@@ -68,6 +68,8 @@ private:
 bool WriteKept();
 /// The file at this path, or every file directly in this folder, has been deleted: nothing of it is kept any more.
 void ForgetKept(const std::string& path);
+/// Whether what the file at this path reads as is kept here, not yet written.
+bool IsKept(const std::string& path);
 
 }  // namespace AppSaveLoad
 

@@ -30,13 +30,6 @@ Vec3 ReadPosition(BytePacketReader& reader) {
     return position;
 }
 
-/// A text the game wrote, which is therefore whole UTF-8.
-std::string ReadName(BytePacketReader& reader, std::string_view what) {
-    const std::string bytes = reader.ReadPacket();
-    if (!Tiko3::ByteGetterExtend::IsUTF8(bytes)) throw std::out_of_range(fmt::format("{} is not UTF-8", what));
-    return bytes;
-}
-
 // Each Read takes one record from its own block. It throws when nothing of the record can be used, and answers false
 // for a record of a kind that the game passes over. A record damaged further in is read as far as it goes, and what
 // is wrong with it is put in `fault`.
@@ -101,8 +94,16 @@ void Write(BytePacketWriter& writer, const CharacterRecord& character) {
     writer.Write(std::int32_t{character.facesRight});
 }
 
-bool Read(BytePacketReader& reader, CharacterRecord& character, std::string&) {
-    character = {reader.ReadLong(), ReadName(reader, "its scene's name"), ReadPosition(reader), reader.ReadInt() != 0};
+// A scene's name that is not text names no place, so the character is read as in the panel, where the child finds it.
+bool Read(BytePacketReader& reader, CharacterRecord& character, std::string& fault) {
+    character.id = reader.ReadLong();
+    character.scene = reader.ReadPacket();
+    if (!Tiko3::ByteGetterExtend::IsUTF8(character.scene)) {
+        fault = "its scene's name is not UTF-8";
+        character.scene.clear();
+    }
+    character.position = ReadPosition(reader);
+    character.facesRight = reader.ReadInt() != 0;
     return true;
 }
 
@@ -149,10 +150,10 @@ struct Passed {
 };
 
 /// What follows the counted records is not theirs; it is counted into `leftover` and passed over.
-/// `vet` may find a fault in a record that was read whole.
+/// `vet` looks at every record that is used, and may find a fault in it or mend it.
 template <class Record, class Head>
 Records<Record> DecodeList(std::string_view bytes, Head (BytePacketReader::*readHead)(), std::string_view kind,
-                           Passed passed, const std::function<void(const Record&, std::string&)>& vet = {}) {
+                           Passed passed, const std::function<void(Record&, std::string&)>& vet = {}) {
     BytePacketReader reader(bytes);
     (reader.*readHead)();
     Records<Record> records;
@@ -165,7 +166,7 @@ Records<Record> DecodeList(std::string_view bytes, Head (BytePacketReader::*read
             BytePacketReader fields(block);
             if (block.empty() || !Read(fields, record, fault)) continue;
             if (fault.empty() && Unread(fields) > 0) fault = fmt::format("{} bytes after its fields", Unread(fields));
-            if (fault.empty() && vet) vet(record, fault);
+            if (vet) vet(record, fault);
         } catch (const std::out_of_range& damage) {
             // Its length was sound, so the records after it still are.
             passed.skipped.push_back({std::string(kind), place, damage.what()});
@@ -206,8 +207,11 @@ std::string CharactersFile::Encode() const {
 
 CharactersFile CharactersFile::Decode(std::string_view bytes, const std::function<bool(std::string_view)>& isPlace) {
     CharactersFile file;
-    const auto vet = [&](const CharacterRecord& character, std::string& fault) {
-        if (isPlace && !isPlace(character.scene)) fault = fmt::format("no place is named \"{}\"", character.scene);
+    // A character on no place goes to the panel, and is written as being there.
+    const auto vet = [&](CharacterRecord& character, std::string& fault) {
+        if (!isPlace || isPlace(character.scene)) return;
+        if (fault.empty()) fault = fmt::format("no place is named \"{}\"", character.scene);
+        character.scene.clear();
     };
     file.characters =
         DecodeList<CharacterRecord>(bytes, &BytePacketReader::ReadInt, "character", {file.leftover, file.skipped}, vet);
@@ -230,6 +234,8 @@ WorldSwitchesFile WorldSwitchesFile::Decode(std::string_view bytes) {
     WorldSwitchesFile file;
     file.version = reader.ReadInt();
     if (file.version != Version) return file;
+    // A count of none, or below, leaves nothing to read, and nothing is wrong with the file.
+    if (int at = reader.CurrentPosition(); BytePacketReader::ReadInt(bytes, at) <= 0) return file;
     // The switches are not blocks of their own: a name that cannot be read still has a sound length.
     const int count = reader.ReadCount(8);
     for (int place = 1; place <= count; ++place) {

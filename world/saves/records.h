@@ -71,7 +71,8 @@ struct CharacterRecord {
 };
 
 struct CharactersFile {
-    /// A character is where `isPlace` says there is such a place, or is damaged.
+    /// A character is where `isPlace` says there is such a place, or is damaged and read as in the panel (no scene),
+    /// as is one whose scene's name is not text.
     static CharactersFile Decode(std::string_view bytes, const std::function<bool(std::string_view)>& isPlace = {});
     std::string Encode() const;
 
@@ -95,7 +96,8 @@ struct FixturesFile {
     std::vector<SkippedRecord> skipped;
 };
 
-/// The world switches shared by all floors. A switch whose name cannot be read is left out.
+/// The world switches shared by all floors. A switch whose name cannot be read is left out. A count of 0 or below ends
+/// the file.
 struct WorldSwitchesFile {
     static constexpr std::int32_t Version = 1;
 

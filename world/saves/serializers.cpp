@@ -9,6 +9,7 @@
 #include "world/fixtures/room_constructions.h"
 #include "world/registry/qv_scene.h"
 #include "world/registry/scene_characters_controller.h"
+#include "world/saves/app_save_load.h"
 
 namespace dollhouse {
 namespace {
@@ -46,7 +47,8 @@ std::function<bool(std::string_view)> QvCharacterSerializer::Places() {
     return [scenes = Resources::List("scenes", ".json")](std::string_view name) {
         if (name.empty() || std::ranges::binary_search(scenes, name)) return true;
         if (name.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos) return false;
-        return Files::Exists(SaveFile(std::string(name) + ".qv0").Path());
+        const std::string path = SaveFile(std::string(name) + ".qv0").Path();
+        return Files::Exists(path) || AppSaveLoad::IsKept(path);
     };
 }
 

@@ -21,7 +21,7 @@ public:
 
     /// Whether a name is of a place where a character can stand: the panel (no name), a scene of the game, or a lift or
     /// a trolley. A lift or a trolley is saved in its own file with whoever it carries, so the file is there when a
-    /// character stands in it. A character anywhere else is damage.
+    /// character stands in it, or is kept until the disk takes it. A character anywhere else is damage.
     static std::function<bool(std::string_view)> Places();
 
 private:
