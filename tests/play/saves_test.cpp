@@ -831,7 +831,7 @@ TEST_F(SavesTest, WorldSwitchesAreKeptAndADamagedFileLeavesTheDesignedOnes) {
 }
 
 // When the floor and the switches save at the same moment, they change together: a save that fails, or that a kill
-// cuts short, leaves the fuse box and the house's power as they were together.
+// cuts short, leaves the fuse box and the house's power as they were together, and one that works leaves both new.
 TEST_F(SavesTest, TheWorldSwitchesChangeWithTheFloorWhenBothSaveAtOnce) {
     MakeFusedFloor();
     for (const bool leaving : {false, true}) {
