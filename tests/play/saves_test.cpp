@@ -548,7 +548,7 @@ TEST_F(SavesTest, WhatAFullDiskKeptGoesInTheNextChangeSoAKillAtAnyStepLeavesTheF
     }
 }
 
-// Each time play cannot be saved, the log says so once, and each time it can be again; and as the game closes, whether
+// Each time play cannot be saved, the log says so once, and each time it can be again; and as the game closes, that
 // what is kept could not be written. For a floor's change, and for a file saved on its own.
 TEST_F(SavesTest, TheLogSaysEachTimeThatPlayCannotBeSavedAndThatItCanAgain) {
     folder.Write("assets/scenes/Fuses.json", R"({"objects": [{"name": "Switches", "components":
