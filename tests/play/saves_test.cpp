@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <map>
 
@@ -24,7 +25,9 @@
 #include "world/props/catchables.h"
 #include "world/registry/scene_characters_controller.h"
 #include "world/registry/scene_props_controller.h"
+#include "world/saves/app_save_load.h"
 #include "world/saves/records.h"
+#include "world/saves/save_remover.h"
 #include "world/saves/scene_initializer.h"
 #include "world/touch/props_adaptor.h"
 
@@ -82,6 +85,54 @@ protected:
              {"QvCharactersMain.qv1", "TestFloor.qv0", "QvCharactersScene.qv0", "TestLift.qv0", "TestFloor.qv3"})
             files[name] = Saved(name);
         return files;
+    }
+    /// Those, the attic's and the switches'.
+    std::map<std::string, std::string> HouseFiles() const {
+        std::map<std::string, std::string> files = FloorFiles();
+        for (const char* name : {"TestAttic.qv0", "TestAttic.qv3", "QvWorldSwitcher.qvw"}) files[name] = Saved(name);
+        return files;
+    }
+    void Restore(const std::map<std::string, std::string>& files) const {
+        for (const auto& [name, bytes] : files) folder.Write("data/files/" + name, bytes);
+    }
+
+    /// The test floor with a switch of the house's power on it.
+    void MakeFusedFloor() const {
+        folder.Write("assets/scenes/Fused.json", R"({"objects": [
+          {"template": "floor/floor", "with": {"scene": "TestFloor", "id": 900000, "travelling": ["Room/Lift"]}},
+          {"template": "test_room"},
+          {"name": "Fuse", "components": {"QvWorldSwitcherSender": {"_worldSwitcherName": "HousePower"}}}]})");
+    }
+
+    /// A fox on the test floor with a lemon in its hand, and a pear on the ground.
+    void HandALemon() {
+        const auto lemon = Spawn("fruit/lemon", {5, -4});
+        lemon->Grab(lemon, &UncheckedArgs);
+        Summon("fox_adult", {-1.5f, -4.3f})->RightHandContainer()->ContainObject(lemon);
+        Spawn("fruit/pear", {4, -4});
+        game->Wait(2);
+    }
+
+    /// While it holds for a file's path, that file cannot be written, as on a full disk; for this run of the game.
+    std::function<bool(const std::string& path)> full;
+    static bool Everything(const std::string&) { return true; }
+    void WatchTheDisk() {
+        Files::InterceptWrites([this](Files::WriteStep step, const std::string& path) {
+            return step != Files::WriteStep::Write || !full || !full(path);
+        });
+    }
+    /// The floor saves once, as when the game loses the focus.
+    static void LoseFocus() {
+        Application::SetFocused(false);
+        Application::SetFocused(true);
+    }
+    /// Ends the game as a kill would: nothing more reaches the disk.
+    void Abandon() {
+        Files::InterceptWrites([](Files::WriteStep, const std::string&) { return false; });
+        Quit();
+    }
+    static std::ptrdiff_t Count(const std::vector<LogLine>& lines, std::string_view start) {
+        return std::ranges::count_if(lines, [&](const LogLine& line) { return line.text.starts_with(start); });
     }
 };
 
@@ -517,6 +568,173 @@ TEST_F(SavesTest, ACharacterInALiftWhoseFileIsKeptInMemoryStaysInTheLift) {
     EXPECT_FALSE(folder.Has("data/files/QvCharactersMain.qv1.bad"));
 }
 
+// After a full disk, what was kept goes in the first change that works, a floor's or that of a file saved on its own:
+// a kill at any of its steps, or a write that fails there, leaves the files all old or all new. Otherwise a thing moved
+// from a hand to a shelf could end in neither.
+TEST_F(SavesTest, WhatAFullDiskKeptGoesInTheNextChangeSoAKillAtAnyStepLeavesTheFilesAllOldOrAllNew) {
+    MakeFusedFloor();
+    Launch("Fused");
+    HandALemon();
+    game->Go("TestAttic");
+    Launch("Fused");
+    WatchTheDisk();
+    full = Everything;
+    Carry(ItemsNamed("lemon").at(0), {6, 1.6f});
+    ASSERT_EQ(HolderOf(ItemsNamed("lemon").at(0))->Name(), "Books");
+    game->Go("TestAttic");
+    full = nullptr;
+    const auto old = HouseFiles();
+
+    for (const bool onItsOwn : {false, true}) {
+        SCOPED_TRACE(onItsOwn ? "the switches saved on their own" : "the next floor's save");
+        const auto store = QvWorldSwitchersStorage::Instance();
+        if (onItsOwn) store->SetSwitcherState("HousePower", 1 - store->GetSwitcherState("HousePower"));
+        const auto save = [&] { onItsOwn ? store->Serialize() : FindComponent<QvSceneInitializer>()->SaveSceneData(); };
+        // A change that goes through counts its steps and shows what it writes.
+        Restore(old);
+        const pid_t counting = fork();
+        if (counting == 0) {
+            int steps = 0;
+            Files::InterceptWrites([&](Files::WriteStep, const std::string&) { return ++steps > 0; });
+            save();
+            _exit(steps);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(counting, &status, 0), counting);
+        ASSERT_TRUE(WIFEXITED(status));
+        const int steps = WEXITSTATUS(status);
+        const auto fresh = HouseFiles();
+        EXPECT_NE(fresh.at("TestFloor.qv0"), old.at("TestFloor.qv0")) << "the kept floor is written";
+        const std::string own = onItsOwn ? "QvWorldSwitcher.qvw" : "QvCharactersScene.qv0";
+        EXPECT_NE(fresh.at(own), old.at(own)) << "and what the change itself saves";
+
+        for (int fatalStep = 0; fatalStep < steps; ++fatalStep) {
+            for (const bool kill : {false, true}) {
+                Restore(old);
+                const pid_t child = kill ? fork() : 0;
+                if (child == 0) {
+                    Files::InterceptWrites([&, step = 0](Files::WriteStep, const std::string&) mutable {
+                        if (step == fatalStep && kill) raise(SIGKILL);
+                        return step++ != fatalStep;
+                    });
+                    save();
+                    Files::InterceptWrites({});
+                    if (kill) _exit(0);
+                }
+                ASSERT_TRUE(!kill || (waitpid(child, &status, 0) == child && WIFSIGNALED(status)));
+                Files::FinishInterruptedChange();  // as the next launch does
+                const auto files = HouseFiles();
+                EXPECT_TRUE(files == old || files == fresh)
+                    << "step " << fatalStep << " of " << steps << (kill ? ", killed" : ", failed");
+            }
+        }
+    }
+}
+
+// Each time play cannot be saved, the log says so once, and each time it can be again; and as the game closes, that
+// what is kept could not be written. For a floor's change, and for a file saved on its own.
+TEST_F(SavesTest, TheLogSaysEachTimeThatPlayCannotBeSavedAndThatItCanAgain) {
+    folder.Write("assets/scenes/Fuses.json", R"({"objects": [{"name": "Switches", "components":
+        {"QvWorldSwitchersStorage": {"_switchers": [{"_name": "A", "_state": 1}]}}}]})");
+    for (const char* scene : {"TestFloor", "Fuses"}) {
+        SCOPED_TRACE(scene);
+        Launch(scene);
+        game->Wait(1.5);
+        WatchTheDisk();
+        const auto pause = [&](bool fullDisk) {
+            full = fullDisk ? Everything : nullptr;
+            game->Pause();
+            game->Resume();
+            return game->TakeLog();
+        };
+        for (const int time : {1, 2}) {
+            SCOPED_TRACE(time);
+            EXPECT_EQ(Count(pause(true), "Play cannot be saved now"), 1);
+            EXPECT_EQ(Count(pause(false), "Play can be saved again"), 1);
+        }
+        pause(true);
+        std::vector<LogLine> closing;
+        Log::OnLine().Add([&](const LogLine& line) { closing.push_back(line); });
+        Quit();
+        EXPECT_EQ(Count(closing, "Play could not be saved before the game closed"), 1);
+    }
+}
+
+// What a full disk kept is written once, in the first change that works: a change that fails keeps it for the next,
+// and where a change writes the same file, the change's newer bytes are the ones that stay.
+TEST_F(SavesTest, WhatAFullDiskKeptWaitsThroughAFailedChangeAndGivesWayToNewerBytes) {
+    Launch("TestFloor");
+    HandALemon();
+    Launch("TestFloor");
+    WatchTheDisk();
+    full = Everything;
+    Carry(ItemsNamed("lemon").at(0), {6, 1.6f});
+    game->Go("TestAttic");
+    // Only the kept files cannot be written: the attic's change waits, and they with it.
+    full = [](const std::string& path) { return path.ends_with("/TestFloor.qv0"); };
+    LoseFocus();
+    full = nullptr;
+    LoseFocus();
+    game->Go("TestFloor");
+    ASSERT_EQ(ItemsNamed("lemon").size(), 1u);
+    EXPECT_EQ(HolderOf(ItemsNamed("lemon").at(0))->Name(), "Books");
+
+    const auto pear = ItemsNamed("pear").at(0);
+    full = Everything;
+    Carry(pear, {2, 0});
+    LoseFocus();
+    Carry(pear, {-2, -4});
+    full = nullptr;
+    LoseFocus();
+    EXPECT_TRUE(AppSaveLoad::LoadBinary("TestFloor.qv0") == Saved("TestFloor.qv0")) << "nothing older is kept of it";
+    Abandon();
+    Launch("TestFloor");
+    ASSERT_EQ(ItemsNamed("lemon").size(), 1u);
+    EXPECT_EQ(HolderOf(ItemsNamed("lemon").at(0))->Name(), "Books");
+    ASSERT_EQ(ItemsNamed("pear").size(), 1u);
+    EXPECT_NEAR(ItemsNamed("pear").at(0)->GetTransform()->Position().x, -2, 0.3) << "where it was moved last";
+}
+
+// The switches saved on their own, with no floor saving, are kept when they cannot be written, like a floor's files.
+TEST_F(SavesTest, SwitchesSavedOnTheirOwnAreKeptWhenTheyCannotBeWritten) {
+    Launch("TestAttic");
+    WatchTheDisk();
+    full = Everything;
+    const auto store = QvWorldSwitchersStorage::Instance();
+    store->SetSwitcherState("HousePower", 0);
+    store->Serialize();
+    full = nullptr;
+    FindComponent<QvSceneInitializer>()->SaveSceneData();
+    Abandon();
+    Launch("TestAttic");
+    EXPECT_EQ(QvWorldSwitchersStorage::Instance()->GetSwitcherState("HousePower"), 0);
+}
+
+// What is deleted is no longer kept: neither the files a floor deletes nor those of the menu's red button come back.
+TEST_F(SavesTest, SavesThatAreDeletedAreNoLongerKept) {
+    Launch("TestFloor");
+    Spawn("fruit/lemon", {2, 0});
+    Spawn("fruit/pear", {16.5f, -2});
+    ASSERT_EQ(HolderOf(ItemsNamed("pear").at(0))->Name(), "Lift");
+    Launch("TestFloor");
+    WatchTheDisk();
+    full = Everything;
+    Carry(ItemsNamed("lemon").at(0), {6, 1.6f});
+    LoseFocus();
+    FindComponent<QvSceneInitializer>()->DeleteSavesWithCharacters();
+    for (const auto& [name, bytes] : FloorFiles()) {
+        EXPECT_EQ(bytes, "") << name;
+        EXPECT_FALSE(AppSaveLoad::LoadBinary(name)) << name << " is still kept";
+    }
+
+    game->Go("MainMenu");
+    FindComponent<QvSaveRemover>()->Restart();
+    full = nullptr;
+    game->Go("TestFloor");
+    EXPECT_TRUE(ItemsNamed("lemon").empty());
+    EXPECT_TRUE(ItemsNamed("pear").empty());
+}
+
 TEST_F(SavesTest, AThingThatNoPlaceClaimsFallsToAPlace) {
     Launch("TestFloor");
     const std::int64_t pear = Spawn("fruit/pear", {2, 0})->PropsTypeID();
@@ -696,12 +914,9 @@ TEST_F(SavesTest, WorldSwitchesAreKeptAndADamagedFileLeavesTheDesignedOnes) {
 }
 
 // When the floor and the switches save at the same moment, they change together: a save that fails, or that a kill
-// cuts short, leaves the fuse box and the house's power as they were together.
+// cuts short, leaves the fuse box and the house's power as they were together, and one that works leaves both new.
 TEST_F(SavesTest, TheWorldSwitchesChangeWithTheFloorWhenBothSaveAtOnce) {
-    folder.Write("assets/scenes/Fused.json", R"({"objects": [
-      {"template": "floor/floor", "with": {"scene": "TestFloor", "id": 900000, "travelling": ["Room/Lift"]}},
-      {"template": "test_room"},
-      {"name": "Fuse", "components": {"QvWorldSwitcherSender": {"_worldSwitcherName": "HousePower"}}}]})");
+    MakeFusedFloor();
     for (const bool leaving : {false, true}) {
         SCOPED_TRACE(leaving ? "the floor is left" : "the game goes to the background");
         Launch("Fused");
@@ -727,6 +942,23 @@ TEST_F(SavesTest, TheWorldSwitchesChangeWithTheFloorWhenBothSaveAtOnce) {
         EXPECT_EQ(Saved("QvWorldSwitcher.qvw"), switches);
         Quit();
         EXPECT_NE(Saved("QvWorldSwitcher.qvw"), switches) << "saved once writes work";
+    }
+    // Writes that work put them on the disk with that change: a kill right after it loses nothing.
+    for (const bool leaving : {false, true}) {
+        SCOPED_TRACE(leaving ? "the floor is left, then the game killed" : "to the background, then killed");
+        Launch("Fused");
+        game->Wait(1.5);
+        const int turned = 1 - QvWorldSwitchersStorage::Instance()->GetSwitcherState("HousePower");
+        QvWorldSwitchersStorage::Instance()->SetSwitcherState("HousePower", turned);
+        if (leaving) {
+            game->Go("TestAttic");
+        } else {
+            game->Pause();
+            game->Resume();
+        }
+        Abandon();
+        Launch("Fused");
+        EXPECT_EQ(QvWorldSwitchersStorage::Instance()->GetSwitcherState("HousePower"), turned);
     }
 }
 

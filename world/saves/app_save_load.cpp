@@ -31,6 +31,11 @@ void Keep(const std::string& path, std::string bytes) {
         "the latest when the game closes");
 }
 
+/// A write worked: whatever was kept went with it.
+void Saved() {
+    if (std::exchange(unwritten->told, false)) Log::Info("Play can be saved again");
+}
+
 IAppSaveLoadModule& Required() {
     if (!*assigned) throw std::invalid_argument("Save load module is null");
     return **assigned;
@@ -46,17 +51,21 @@ bool AppIOMono::CheckDirectory() const {
 }
 bool AppIOMono::SaveBinary(const std::string& fileName, std::string_view data) {
     const std::string path = IOPath() + "/" + fileName;
-    const bool written = Files::Replace(path, data);
     if (unwritten->changed) {
         unwritten->changed->insert_or_assign(path, std::string(data));
-        return written;
+        return Files::Replace(path, data);
     }
-    if (!written) {
+    // With what is kept, in one change: the files are never some of them old and some new.
+    if (!unwritten->kept.empty()) {
+        AppSaveLoad::Change change;
+        SaveBinary(fileName, data);
+        return change.Commit();
+    }
+    if (!Files::Replace(path, data)) {
         Keep(path, std::string(data));
         return false;
     }
-    unwritten->kept.erase(path);
-    AppSaveLoad::WriteKept();
+    Saved();
     return true;
 }
 
@@ -118,29 +127,23 @@ AppSaveLoad::Change::~Change() {
 bool AppSaveLoad::Change::Commit() {
     std::map<std::string, std::string> files = std::move(unwritten->changed.value());
     unwritten->changed.reset();
+    // What is kept goes in with this change, under the newer bytes of the files that it writes itself.
+    for (const auto& [path, bytes] : unwritten->kept) {
+        if (!files.contains(path)) Files::Replace(path, bytes);
+    }
     if (!_together.Commit()) {
         for (auto& [path, bytes] : files) Keep(path, std::move(bytes));
         return false;
     }
-    for (const auto& [path, bytes] : files) unwritten->kept.erase(path);
-    WriteKept();
+    unwritten->kept.clear();
+    Saved();
     return true;
 }
 
 bool AppSaveLoad::WriteKept() {
     if (unwritten->kept.empty()) return true;
     if (unwritten->changed) return false;
-    std::map<std::string, std::string, std::less<>> kept = std::move(unwritten->kept);
-    unwritten->kept.clear();
-    // A floor's files failed together, and go in together.
-    Files::Together together;
-    for (const auto& [path, bytes] : kept) Files::Replace(path, bytes);
-    if (!together.Commit()) {
-        unwritten->kept = std::move(kept);
-        return false;
-    }
-    if (std::exchange(unwritten->told, false)) Log::Info("Play can be saved again");
-    return true;
+    return Change().Commit();
 }
 
 void AppSaveLoad::ForgetKept(const std::string& path) {

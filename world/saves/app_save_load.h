@@ -22,8 +22,8 @@ public:
 };
 
 /// Keeps the files in the persistent folder. A failed write leaves the old file whole; texts get a byte-order mark.
-/// What could not be written is kept for the rest of the run: it is what the file reads as, and it is written with
-/// the next write that works, or as the game closes.
+/// What could not be written is kept for the rest of the run: it is what the file reads as, and it goes in the same
+/// change as the next write that works, or is written as the game closes.
 class AppIOMono : public IAppSaveLoadModule {
 public:
     std::string IOPath() const override;
@@ -48,8 +48,9 @@ bool SaveString(const std::string& fileName, std::string_view text);
 std::optional<std::string> LoadBinary(const std::string& fileName);
 std::optional<std::string> LoadString(const std::string& fileName);
 
-/// The files saved while it lives are one change of several files. Should the change fail, they are kept as a file
-/// that cannot be written is. One at a time.
+/// The files saved while it lives are one change of several files, and whatever is kept goes in with them, under
+/// their newer bytes of the same file. Should the change fail, they are kept as a file that cannot be written is. One
+/// at a time.
 class Change {
 public:
     Change();
