@@ -136,6 +136,18 @@ TEST_F(CharactersTest, AThingLetGoOverACharacterBeforeAnyPlaceStaysInSightAndRea
         ExpectInSight(thing, character);
         EXPECT_FALSE(HiddenBehind(thing, character)) << "it is drawn behind, on " << HolderOf(thing)->Name();
     }
+
+    // But a toy put in a bed where one sleeps goes under the blanket with the sleeper.
+    Launch("SecondFloor");
+    const auto sleeper = Summon("fox_adult", {-20, -4.2f});
+    sleeper->Grab(sleeper, &UncheckedArgs);
+    ASSERT_TRUE(Named<QvPropsContainer>("Bedroom/Bed/Left")->ContainObject(sleeper));
+    game->Wait(1.5);
+    const auto teddy = Spawn("toys/teddy_bear", {-18, -4.2f});
+    Carry(teddy, Vec2(Named<Transform>("Bedroom/Bed/Quilt")->Position()) + Vec2(-1.1f, 0.3f));
+    EXPECT_EQ(HolderOf(teddy), Named<QvPropsContainer>("Bedroom/Bed/Quilt"));
+    EXPECT_NEAR(teddy->GetTransform()->Position().x, Named<Transform>("Bedroom/Bed/Left")->Position().x, 0.5f);
+    EXPECT_TRUE(HiddenBehind(teddy, sleeper));
 }
 
 // Where such a thing goes, on the floor and on the furniture: beside the one that hides it, on the nearer side, or on
