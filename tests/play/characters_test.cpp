@@ -28,6 +28,33 @@ protected:
         return farthest;
     }
 
+    /// The corners of the rectangle around the thing's pictures, or those of the character's body.
+    static std::pair<Vec2, Vec2> Drawn(Ref<QvPropsData> thing, bool body = false) {
+        const auto character = thing.As<QvCharacterData>();
+        Vec2 low(1e9f, 1e9f);
+        Vec2 high(-1e9f, -1e9f);
+        for (const Ref<Renderer>& picture :
+             (body ? character->RenderRoot() : thing->GetTransform())->GetComponentsInChildren<Renderer>()) {
+            const Rect bounds = picture->WorldBounds();
+            if (!picture->IsEnabled() || bounds.width == 0) continue;
+            low = {std::min(low.x, bounds.Min().x), std::min(low.y, bounds.Min().y)};
+            high = {std::max(high.x, bounds.Max().x), std::max(high.y, bounds.Max().y)};
+        }
+        return {low, high};
+    }
+
+    /// Whether a picture of the character's body is drawn over a picture of the thing.
+    static bool HiddenBehind(Ref<QvPropsData> thing, Ref<QvCharacterData> character) {
+        for (const Ref<Renderer>& picture : thing->GetComponentsInChildren<Renderer>()) {
+            for (const Ref<Renderer>& body : character->RenderRoot()->GetComponentsInChildren<Renderer>()) {
+                if (picture->IsEnabled() && body->IsEnabled() && picture->WorldBounds().Overlaps(body->WorldBounds()) &&
+                    picture->GetTransform()->Depth() > body->GetTransform()->Depth())
+                    return true;
+            }
+        }
+        return false;
+    }
+
     /// In reach of a finger, and, when it lies on the floor where their shapes meet, drawn in front of the character.
     void ExpectInSight(Ref<QvPropsData> thing, Ref<QvCharacterData> character) {
         ASSERT_TRUE(thing && HolderOf(thing)) << "it came to rest";
@@ -69,6 +96,155 @@ TEST_F(CharactersTest, AThingLetGoOverACharacterOrTakenOffStaysInSightAndReach) 
         ASSERT_NE(character->DressContainer()->DressSlot(), apron);
         ExpectInSight(apron, character);
         Summon(who, {20, -4});
+    }
+}
+
+// Nor is a thing let go over a character's face lost behind it on the table, tray, counter or sill at its back: it
+// ends where a finger reaches it and no picture of the character is drawn over it.
+TEST_F(CharactersTest, AThingLetGoOverACharacterBeforeAnyPlaceStaysInSightAndReach) {
+    const struct {
+        const char* scene;
+        const char* who;
+        const char* seat;  // Where it sits, or none when it stands at `at`.
+        Vec2 at;
+        const char* item;
+        float above;  // How far above the middle of its face the thing is let go.
+    } cases[] = {
+        // On the dressing table behind him.
+        {"SecondFloor", "bear_kid", "Bedroom/Pouffe/Seat", {}, "accessories/perfume", 0},
+        // On the cooler's tray.
+        {"Hypermarket_Floor_05", "cat_kid", nullptr, {-12.3f, -4.2f}, "party/party_cup", 0.5f},
+        // On the jewellery counter's top.
+        {"Hypermarket_Floor_02", "bear_adult", nullptr, {9.75f, -4.2f}, "accessories/hair_bow", 0.6f},
+        // On the window sill behind his head.
+        {"FirstFloor", "fox_adult", "LivingRoom/Sofa/LeftSeat", {}, "garden/cactus", 0.4f},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.scene);
+        Launch(each.scene);
+        const auto character = Summon(each.who, each.seat ? Vec2(-20, -4.2f) : each.at);
+        if (each.seat) {
+            character->Grab(character, &UncheckedArgs);
+            ASSERT_TRUE(Named<QvPropsContainer>(each.seat)->ContainObject(character));
+            game->Wait(1.5);
+        }
+        const auto face = [&] {
+            return character->GetTransform()->Find("Body/Head")->GetComponent<SpriteRenderer>()->WorldBounds().Center();
+        };
+        const auto thing = Spawn(each.item, Vec2(character->GetTransform()->Position()) + Vec2(5, 0));
+        Carry(thing, face() + Vec2(0, each.above));
+        ExpectInSight(thing, character);
+        EXPECT_FALSE(HiddenBehind(thing, character)) << "it is drawn behind, on " << HolderOf(thing)->Name();
+    }
+
+    // But a toy put in a bed where one sleeps goes under the blanket with the sleeper.
+    Launch("SecondFloor");
+    const auto sleeper = Summon("fox_adult", {-20, -4.2f});
+    sleeper->Grab(sleeper, &UncheckedArgs);
+    ASSERT_TRUE(Named<QvPropsContainer>("Bedroom/Bed/Left")->ContainObject(sleeper));
+    game->Wait(1.5);
+    const auto teddy = Spawn("toys/teddy_bear", {-18, -4.2f});
+    Carry(teddy, Vec2(Named<Transform>("Bedroom/Bed/Quilt")->Position()) + Vec2(-1.1f, 0.3f));
+    EXPECT_EQ(HolderOf(teddy), Named<QvPropsContainer>("Bedroom/Bed/Quilt"));
+    EXPECT_NEAR(teddy->GetTransform()->Position().x, Named<Transform>("Bedroom/Bed/Left")->Position().x, 0.5f);
+    EXPECT_TRUE(HiddenBehind(teddy, sleeper));
+}
+
+// Where such a thing goes, on the floor and on the furniture: beside the one that hides it, on the nearer side, or on
+// the other where that one has no room or a second character hides it; in front of it when neither side will do, as
+// far as its farthest picture needs and no further than the floor reaches; from furniture without room beside, down
+// to the floor. One who sits or lies pushes nothing on the floor aside.
+TEST_F(CharactersTest, AThingLetGoBehindACharacterGoesBesideOnTheNearerSideWithRoomOrElseInFront) {
+    enum Where { Left, Right, InFront, Stays };
+    struct Stand {
+        const char* who;
+        Vec2 at;
+        const char* seat = nullptr;
+    };
+    const struct {
+        const char* what;
+        std::vector<Stand> cast;  // The first is the one the thing is let go over.
+        Vec2 over;                // Where, from its feet.
+        const char* place;        // Where the thing ends.
+        Where where;
+    } cases[] = {
+        {"floor, left of the middle", {{"fox_adult", {-20, -4.2f}}}, {-0.3f, 0.6f}, "Ground", Left},
+        {"floor, right of the middle", {{"fox_adult", {-20, -4.2f}}}, {0.3f, 0.6f}, "Ground", Right},
+        {"floor, another on the left",
+         {{"fox_adult", {-20, -4.2f}}, {"cat_kid", {-22.6f, -4.2f}}},
+         {-0.3f, 0.6f},
+         "Ground",
+         Right},
+        {"floor's end, another on the right",
+         {{"fox_adult", {-25.8f, -4.2f}}, {"cat_kid", {-23.2f, -4.2f}}},
+         {-0.3f, 0.6f},
+         "Ground",
+         InFront},
+        {"floor's near edge",
+         {{"fox_adult", {-25.8f, -4.75f}}, {"cat_kid", {-23.2f, -4.75f}}},
+         {-0.3f, 0.6f},
+         "Ground",
+         InFront},
+        {"floor before a sitter and a sleeper",
+         {{"cat_kid", {}, "Chair"}, {"fox_adult", {}, "Bed"}},
+         {0, -0.9f},
+         "Ground",
+         Stays},
+        {"counter, left of the middle", {{"fox_adult", {21, -3.6f}}}, {-0.3f, 2.8f}, "Counter", Left},
+        {"counter's end", {{"fox_adult", {19.1f, -3.6f}}}, {-0.3f, 2.8f}, "Counter", Right},
+        {"counter, another on the left",
+         {{"fox_adult", {21, -3.6f}}, {"bear_adult", {18.8f, -3.6f}}},
+         {-0.3f, 2.8f},
+         "Counter",
+         Right},
+        {"table with no room beside", {{"fox_adult", {2, -3.6f}}}, {-0.3f, 2.8f}, "Ground", Left},
+    };
+    const float nearEdge = Named<QvPropsContainer>("Ground")
+                               ->GetTransform()
+                               ->ToWorld(Named<QvPropsContainer>("Ground")->ContainerPlaceRect().Min())
+                               .y;
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        std::vector<Ref<QvCharacterData>> cast;
+        for (const Stand& stand : each.cast) {
+            cast.push_back(Summon(stand.who, stand.seat ? Vec2(-14, -4.2f) : stand.at));
+            if (stand.seat) {
+                cast.back()->Grab(cast.back(), &UncheckedArgs);
+                ASSERT_TRUE(Named<QvPropsContainer>(stand.seat)->ContainObject(cast.back()));
+                game->Wait(1.5);
+            }
+        }
+        const auto first = cast.front();
+        const Vec2 over = Vec2(first->GetTransform()->Position()) + each.over;
+        const auto thing = Spawn("home/piggy_bank", over + Vec2(4, 0));
+        // Its picture lies deeper than the thing itself, as a thing's own depth may.
+        const Ref<Transform> picture = thing->GetTransform()->Find("Picture");
+        picture->SetLocalPosition({Vec2(picture->LocalPosition()), 0.3f});
+        Carry(thing, over);
+        ASSERT_EQ(HolderOf(thing), Named<QvPropsContainer>(each.place)) << "it lies on " << HolderOf(thing)->Name();
+        const auto [low, high] = Drawn(thing);
+        const auto [left, right] = Drawn(first, true);
+        const Vec2 at(thing->GetTransform()->Position());
+        switch (each.where) {
+            case Left:
+                EXPECT_LE(high.x, left.x);
+                break;
+            case Right:
+                EXPECT_GE(low.x, right.x);
+                break;
+            case InFront:
+                EXPECT_LT(at.y, first->GetTransform()->Position().y);
+                EXPECT_GE(at.y, nearEdge - 0.001f) << "off the floor";
+                break;
+            case Stays:
+                EXPECT_NEAR(at.x, over.x, 0.05f);
+                break;
+        }
+        if (at.y > nearEdge + 0.1f) {
+            for (const Ref<QvCharacterData>& character : cast) EXPECT_FALSE(HiddenBehind(thing, character));
+        }
+        for (const Ref<QvCharacterData>& character : cast) Summon(character->Name(), {-14, -4.2f});
+        game->Wait(0.5);
     }
 }
 

@@ -41,8 +41,13 @@ Vec3 QvPropsContainerBookShelf::GetLocalPlacePointBook(Ref<QvPropsDataBook> book
 }
 
 bool QvPropsContainerBookShelf::InternalContainObject(Ref<QvPropsData> item, Vec3 place) {
-    if (const auto book = AsFreeBook(item)) book->SetState(QvPropsDataBook::BookState::Shelfed);
-    return QvPropsContainer::InternalContainObject(item, place);
+    const auto book = AsFreeBook(item);
+    const auto state = book ? book->State() : QvPropsDataBook::BookState::Normal;
+    if (book) book->SetState(QvPropsDataBook::BookState::Shelfed);
+    const bool taken = QvPropsContainer::InternalContainObject(item, place);
+    // One that has no place here in sight goes elsewhere as it came.
+    if (book && !Holds(book)) book->SetState(state);
+    return taken;
 }
 
 }  // namespace dollhouse

@@ -1,8 +1,11 @@
 #include "world/containers/container.h"
 
 #include "engine/assets/class.h"
+#include "engine/core/run_local.h"
 #include "engine/physics/collider.h"
 #include "engine/tween/tweens.h"
+#include "world/characters/character_data.h"
+#include "world/containers/in_sight.h"
 #include "world/registry/scene_props_controller.h"
 
 namespace dollhouse {
@@ -24,11 +27,19 @@ std::uint64_t Key(const Ref<QvPropsData>& item) {
 /// behind its front.
 constexpr int StackSteps = 16;
 
+constinit RunLocal<bool> keepingInSight;
+
 /// How far a piece of furniture notices a dragged item beyond its place.
 constexpr float AreaBelow = 0.25f;
 constexpr float AreaAbove = 0.5f;
 
 }  // namespace
+
+QvPropsContainer::KeepingInSight::KeepingInSight() : _was(std::exchange(*keepingInSight, true)) {}
+
+QvPropsContainer::KeepingInSight::~KeepingInSight() {
+    *keepingInSight = _was;
+}
 
 void QvPropsContainer::Describe(Class<QvPropsContainer>& type) {
     type.Field("_placeRect", &QvPropsContainer::_placeRect)
@@ -163,6 +174,18 @@ Vec3 QvPropsContainer::Attach(Ref<QvPropsData> item, Ref<Transform> parent, Vec2
 }
 
 bool QvPropsContainer::InternalContainObject(Ref<QvPropsData> item, Vec3 place) {
+    if (*keepingInSight && !item.Is<QvCharacterData>()) {
+        const auto seen = in_sight::PlaceInSight(*this, *item, place, in_sight::Onlookers(*this, *item), false);
+        if (!seen) {
+            const auto floor = in_sight::Floor();
+            if (floor && floor != this) return floor->ContainObject(item, GetTransform()->ToWorld(place));
+        }
+        place = seen.value_or(place);
+    }
+    return PutDown(item, place);
+}
+
+bool QvPropsContainer::PutDown(Ref<QvPropsData> item, Vec3 place) {
     item->isInContainer = true;
     place = InFrontOfOthers(item, place);
     MoveToPlacePoint(item->GetTransform(), Attach(item, GetTransform(), item->WorldPivot(), place, Anchoring::Plain));

@@ -47,6 +47,20 @@ public:
     virtual bool ContainObject(Ref<QvPropsData> item, Vec3 point);
     virtual void UncontainObject(Ref<Object> sender, const EventArgs* args);
 
+    /// While one lives, a thing put down where a character hides it is moved into sight, as what a child lets go must
+    /// be. Without, a thing put back where it was, as at a load, stays where it is put (but on the floor, which keeps
+    /// everything in sight).
+    class KeepingInSight {
+    public:
+        KeepingInSight();
+        ~KeepingInSight();
+        KeepingInSight(const KeepingInSight&) = delete;
+        KeepingInSight& operator=(const KeepingInSight&) = delete;
+
+    private:
+        bool _was;
+    };
+
     /// Whether this container is the item, or is held by it at any depth, and so can never take it.
     bool IsInside(Ref<QvPropsData> item) const { return GetTransform()->IsChildOf(item->GetTransform()); }
 
@@ -68,6 +82,8 @@ protected:
 
     virtual void ContainStartObjects();
     virtual Vec3 GetLocalPlacePoint(Ref<QvPropsData> item, Vec3 fromWorldPoint);
+    /// Puts the item down at the place point, or, should a character hide it there, at the nearest point of this place
+    /// in sight, or else on the floor.
     virtual bool InternalContainObject(Ref<QvPropsData> item, Vec3 place);
     virtual bool InternalContainObjectNotMove(Ref<QvPropsData> item);
     virtual void MoveToPlacePoint(Ref<Transform> item, Vec3 place);
@@ -93,6 +109,8 @@ protected:
     /// Makes the item an upright child of `parent` at the depth of `place`, and answers the local position at which
     /// `anchor`, a world point of the item, lies on `place`.
     Vec3 Attach(Ref<QvPropsData> item, Ref<Transform> parent, Vec2 anchor, Vec3 place, Anchoring anchoring) const;
+    /// Reparents the item, moves it onto the place point and holds it, wherever that is.
+    bool PutDown(Ref<QvPropsData> item, Vec3 place);
     /// Lists the item and listens for its grab.
     void Hold(Ref<QvPropsData> item);
     /// The reverse of Attach and Hold; answers the item, if the sender is one.

@@ -1,54 +1,13 @@
 #include "world/containers/surfaces.h"
 
 #include "engine/assets/class.h"
-#include "engine/render/renderer.h"
 #include "engine/tween/tweens.h"
 #include "world/characters/character_data.h"
+#include "world/containers/in_sight.h"
 #include "world/props/food.h"
 #include "world/registry/scene_characters_controller.h"
 
 namespace dollhouse {
-namespace {
-
-/// How far clear of a character's pictures a thing put down beside it or in front of it lies.
-constexpr float ClearOfCharacter = 0.01f;
-/// How far beyond its bound rectangle a character's ears, tail and arms may be drawn.
-constexpr float Nearby = 1;
-
-/// Where a character standing on a floor is drawn, in the floor's space, without what it holds or wears: its
-/// rectangle, and its nearest depth.
-struct Figure {
-    Rect drawn;
-    float front;
-};
-
-Figure FigureOf(const QvCharacterData& character, const Transform& floor) {
-    float front = character.GetTransform()->Depth();
-    const QvPropsData::Corners corners = character.GetWorldBoundPoints();
-    Rect drawn = Rect::FromMinMax(floor.ToLocal(Vec2(corners[0])), floor.ToLocal(Vec2(corners[3])));
-    const Ref<Transform> body = character.RenderRoot();
-    for (const Ref<Renderer>& renderer :
-         body ? body->GetComponentsInChildren<Renderer>() : character.GetComponentsInChildren<Renderer>()) {
-        if (!renderer->IsEnabled()) continue;
-        const Rect bounds = renderer->WorldBounds();
-        const Vec2 low = floor.ToLocal(bounds.Min());
-        const Vec2 high = floor.ToLocal(bounds.Max());
-        drawn = Rect::FromMinMax({std::min(drawn.x, low.x), std::min(drawn.y, low.y)},
-                                 {std::max(drawn.Max().x, high.x), std::max(drawn.Max().y, high.y)});
-        front = std::min(front, renderer->GetTransform()->Depth());
-    }
-    return {drawn, front};
-}
-
-/// How much deeper than the thing itself its farthest picture lies.
-float BackOf(const QvPropsData& item) {
-    float back = 0;
-    for (const Ref<Renderer>& renderer : item.GetComponentsInChildren<Renderer>())
-        back = std::max(back, renderer->GetTransform()->Depth() - item.GetTransform()->Depth());
-    return back;
-}
-
-}  // namespace
 
 bool QvPropsContainerPlate::CanContain(Ref<QvPropsData> item) {
     return QvPropsContainer::CanContain(item) && !(Contain() && item->GetComponent<QvPropsContainerPlate>());
@@ -82,7 +41,7 @@ float QvPropsContainerFloor::PlaceFor(Ref<QvPropsData> item, float x) const {
 bool QvPropsContainerFloor::InternalContainObject(Ref<QvPropsData> item, Vec3 place) {
     place.x = PlaceFor(item, place.x);
     if (!item.Is<QvCharacterData>()) place = InSightOfCharacters(item, place);
-    return QvPropsContainerZeroPlane::InternalContainObject(item, place);
+    return PutDown(item, OnZeroPlane(place));
 }
 
 void QvPropsContainerFloor::KeepOnFloor(Ref<Transform> part) {
@@ -103,62 +62,13 @@ void QvPropsContainerFloor::KeepOnFloor(Ref<Transform> part) {
 Vec3 QvPropsContainerFloor::InSightOfCharacters(Ref<QvPropsData> item, Vec3 place) const {
     const auto cast = QvSceneCharactersPropsController::Instance();
     if (!cast) return place;
-    const Ref<Transform> transform = GetTransform();
-    const Rect shape =
-        Rect::FromMinMax(item->BoundRect().Min() - item->Pivot(), item->BoundRect().Max() - item->Pivot());
+    // Only those standing here: one that sits or lies is drawn further back than the floor.
     std::vector<Ref<QvCharacterData>> standing = cast->GetAllCharacters();
     std::erase_if(standing, [&](Ref<QvCharacterData> character) {
-        return !character || character->GetTransform()->Parent() != transform ||
+        return !character || character->GetTransform()->Parent() != GetTransform() ||
                !character->GetObject()->IsActiveInHierarchy();
     });
-    // Most things land far from everyone, as a whole floor does when it loads: they are not looked at more closely.
-    const auto near = [&](Ref<QvCharacterData> character) {
-        const QvPropsData::Corners corners = character->GetWorldBoundPoints();
-        const Rect body = Rect::FromMinMax(transform->ToLocal(Vec2(corners[0])) - Vec2(Nearby, Nearby),
-                                           transform->ToLocal(Vec2(corners[3])) + Vec2(Nearby, Nearby));
-        return body.Overlaps(Rect::FromMinMax(Vec2(place) + shape.Min(), Vec2(place) + shape.Max()));
-    };
-    if (std::ranges::none_of(standing, near)) return place;
-    std::vector<Figure> figures;
-    for (const Ref<QvCharacterData>& character : standing) figures.push_back(FigureOf(*character, *transform));
-    const float back = BackOf(*item);
-    // On this plane a thing's depth is its height, so the nearer stands lower.
-    const auto hiders = [&](Vec2 at) {
-        const Rect area = Rect::FromMinMax(at + shape.Min(), at + shape.Max());
-        std::vector<const Figure*> found;
-        for (const Figure& figure : figures) {
-            const Rect& drawn = figure.drawn;
-            if (area.Max().x > drawn.Min().x && area.Min().x < drawn.Max().x && area.Max().y > drawn.Min().y &&
-                area.Min().y < drawn.Max().y && transform->ToWorld(at).y + back >= figure.front)
-                found.push_back(&figure);
-        }
-        return found;
-    };
-    const auto inside = [&](float x) {
-        return x + shape.Min().x >= _placeRect.Min().x && x + shape.Max().x <= _placeRect.Max().x;
-    };
-
-    std::vector<const Figure*> hiding = hiders(Vec2(place));
-    if (hiding.empty()) return place;
-    // Beside those that hide it, on the nearer side where there is room.
-    float left = hiding.front()->drawn.Min().x;
-    float right = hiding.front()->drawn.Max().x;
-    float front = hiding.front()->front;
-    for (const Figure* figure : hiding) {
-        left = std::min(left, figure->drawn.Min().x);
-        right = std::max(right, figure->drawn.Max().x);
-        front = std::min(front, figure->front);
-    }
-    const float toLeft = left - ClearOfCharacter - shape.Max().x;
-    const float toRight = right + ClearOfCharacter - shape.Min().x;
-    const float sides[] = {place.x - toLeft < toRight - place.x ? toLeft : toRight,
-                           place.x - toLeft < toRight - place.x ? toRight : toLeft};
-    for (const float x : sides) {
-        if (inside(x) && hiders({x, place.y}).empty()) return {x, place.y, place.z};
-    }
-    // Else in front of them, as near as the floor allows.
-    const float lower = transform->ToLocal(Vec2(0, front - back - ClearOfCharacter)).y;
-    return {place.x, std::max(lower, _placeRect.Min().y), place.z};
+    return in_sight::PlaceInSight(*this, *item, place, standing, true).value_or(place);
 }
 
 void QvPropsContainerCharDetector::Describe(Class<QvPropsContainerCharDetector>& type) {
@@ -197,7 +107,7 @@ Vec3 QvPropsContainerFire::GetLocalPlacePoint(Ref<QvPropsData> item, Vec3 fromWo
 
 bool QvPropsContainerFire::InternalContainObject(Ref<QvPropsData> item, Vec3 place) {
     QvPropsContainer::InternalContainObject(item, place);
-    if (const auto burnable = item.As<IBurnableProps>(); burnable && _isOn) burnable->BurnOn();
+    if (const auto burnable = item.As<IBurnableProps>(); burnable && _isOn && Holds(item)) burnable->BurnOn();
     return true;
 }
 

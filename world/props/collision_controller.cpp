@@ -83,6 +83,7 @@ void QvPropsCollisionController::Grab(Ref<Object>, const EventArgs* args) {
 
 void QvPropsCollisionController::Release(Ref<Object>, const EventArgs* args) {
     if (IsUnchecked(args)) return;
+    const QvPropsContainer::KeepingInSight inSight;
     // Losing the body ends the overlaps, which must not make the item forget what it was touching.
     auto touched = _triggeredObjects;
     if (MoveClearOfBanner(*_propsData)) touched = TouchedHere();
