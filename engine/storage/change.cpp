@@ -1,13 +1,14 @@
 #include "engine/storage/change.h"
 
+#include <fnmatch.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <optional>
+#include <set>
+#include <span>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
@@ -40,31 +41,62 @@ std::string JoinedToData(const std::string& name) {
     return Files::DataFolder() + "/" + name;
 }
 
-/// The real path of a folder, its links followed; nothing when it cannot be followed.
-std::optional<fs::path> RealFolder(const fs::path& folder) {
-    const std::unique_ptr<char, decltype(&std::free)> real(realpath(folder.c_str(), nullptr), std::free);
-    return real ? std::optional(fs::path(real.get())) : std::nullopt;
+/// The names of the files that the game writes whole, relative to the data folder, each with its own `*` and `?`
+/// within one name. Only these does a journal put in place, and only what was written aside beside them does a launch
+/// remove: whatever else lies in the data folder is the user's.
+constexpr const char* OwnNames[] = {
+    "change.journal",
+    "change.journal.bad*",
+    "prefs.json",
+    "notifications.json",
+    // The save files of the floors, the characters, the lifts and the world switches, and the copies of damaged ones.
+    "files/*.qv?",
+    "files/*.qv?.bad*",
+    "files/Resources/Bonus/*.txt",
+    "files/Resources/Screenshot/Screenshot*.jpg",
+    "files/VyrPromo/*.png",
+    "cache/AppStoreInfo.json",
+    "cache/LastPageAdContent.data",
+    "cache/LastPageAdTargetInfo.json",
+    "cache/CachedText/*.t",
+    "bundles/*/*",
+    "analytics/*.json",
+    "analytics/*.jsonl",
+    "gallery/*.png",
+    "gallery/*.mp4",
+};
+
+bool IsOwnName(const std::string& name) {
+    return std::ranges::any_of(OwnNames,
+                               [&](const char* own) { return fnmatch(own, name.c_str(), FNM_PATHNAME) == 0; });
 }
 
-fs::path RealDataFolder() {
-    return RealFolder(Files::DataFolder()).value_or(Files::DataFolder());
+/// The names of a path, without the empty one that a closing "/" leaves.
+std::vector<std::string> Parts(const fs::path& path) {
+    std::vector<std::string> parts;
+    for (const fs::path& part : path) {
+        if (!part.empty()) parts.push_back(part.string());
+    }
+    return parts;
 }
 
-/// The path as the data folder's own name of one of its files, the same however either is spelt and whatever links
-/// lead to them; nothing when the file's real folder lies outside the real data folder, or it would not fit on a line
-/// of the journal.
-std::optional<std::string> NameInDataFolder(const std::string& path) {
-    const fs::path spelt(path);
-    const fs::path file = spelt.filename();
-    if (file.empty() || file == "." || file == "..") return std::nullopt;
-    const std::optional<fs::path> folder = RealFolder(spelt.has_parent_path() ? spelt.parent_path() : ".");
-    const std::optional<fs::path> data = RealFolder(Files::DataFolder());
-    if (!folder || !data) return std::nullopt;
-    const fs::path inside = folder->lexically_relative(*data);
-    if (inside.empty() || *inside.begin() == "..") return std::nullopt;
-    const std::string name = (inside == "." ? file : inside / file).string();
-    if (name.find('\n') != std::string::npos) return std::nullopt;
-    return name;
+/// The path as the data folder's own name of a file the game writes, the same however the data folder is spelt and
+/// whatever links lead to it; nothing for any other file, or one that would not fit on a line of the journal.
+/// Below the data folder the path is taken as spelt, so that a link there cannot lead a name the game writes out of it.
+std::optional<std::string> OwnName(const std::string& path) {
+    const std::vector<std::string> parts = Parts(fs::absolute(path).lexically_normal());
+    const fs::path data = Files::DataFolder();
+    for (std::size_t inside = 1; inside < parts.size(); ++inside) {
+        fs::path folder;
+        for (std::size_t part = 0; part + inside < parts.size(); ++part) folder /= parts[part];
+        fs::path name;
+        for (std::size_t part = parts.size() - inside; part < parts.size(); ++part) name /= parts[part];
+        std::error_code error;
+        if (!IsOwnName(name.string()) || !fs::equivalent(folder, data, error)) continue;
+        if (name.string().find('\n') != std::string::npos) return std::nullopt;
+        return name.string();
+    }
+    return std::nullopt;
 }
 
 /// What a journal still standing names, each as the data folder's own name of the file.
@@ -72,7 +104,7 @@ struct Journal {
     /// Whether one was read; when none was, nothing is known of the files aside unless `known`.
     bool standing = false;
     bool known = true;
-    /// Every line could be followed to a file of the data folder.
+    /// Every line named a file the game writes.
     bool followed = true;
     std::vector<std::string> names;
     std::string text;
@@ -93,14 +125,14 @@ Journal ReadJournal() {
     std::istringstream lines(*text);
     for (std::string line; std::getline(lines, line);) {
         if (line.empty()) continue;
-        // Only what a change of ours could have named: a file of the data folder. Earlier versions named it in full.
-        const std::optional<std::string> name = NameInDataFolder(line.starts_with('/') ? line : JoinedToData(line));
+        // Only what a change of ours could have named: a file the game writes. Earlier versions named it in full.
+        const std::optional<std::string> name = OwnName(line.starts_with('/') ? line : JoinedToData(line));
         if (name) {
             journal.names.push_back(*name);
             continue;
         }
         journal.followed = false;
-        Log::Warning(JournalPath() + " names " + line + ", which is not a file of the data folder: passed over");
+        Log::Warning(JournalPath() + " names " + line + ", which is not a file the game writes: passed over");
     }
     return journal;
 }
@@ -111,18 +143,38 @@ bool PutInPlace(const std::string& path) {
     return false;
 }
 
-/// Removes what writes left aside and never put in place, but for the files of a change still to be finished.
-void ClearLeftAside(const std::vector<std::string>& kept) {
-    const fs::path data = RealDataFolder();
+/// Adds the names of what stands aside beside a name the game writes, below the folder, that match the pattern's parts.
+/// A folder spelt out in the pattern is followed where it links; one that a `*` stands for, only when it is one.
+void FindAside(const fs::path& folder, std::span<const std::string> parts, std::set<std::string>& found) {
+    const fs::path data = Files::DataFolder();
     std::error_code error;
-    for (fs::recursive_directory_iterator entry(data, fs::directory_options::skip_permission_denied, error), end;
-         !error && entry != end; entry.increment(error)) {
+    if (parts.size() > 1 && parts.front().find_first_of("*?[") == std::string::npos)
+        return FindAside(folder / parts.front(), parts.subspan(1), found);
+    for (fs::directory_iterator entry(data / folder, error), end; !error && entry != end; entry.increment(error)) {
+        const std::string file = entry->path().filename().string();
         std::error_code unknown;
-        if (entry->path().extension() != ".tmp" || entry->symlink_status(unknown).type() != fs::file_type::regular)
+        const fs::file_type type = entry->symlink_status(unknown).type();
+        if (parts.size() > 1) {
+            if (type == fs::file_type::directory && fnmatch(parts.front().c_str(), file.c_str(), 0) == 0)
+                FindAside(folder / file, parts.subspan(1), found);
             continue;
-        const std::string name = entry->path().lexically_relative(data).string();
-        const auto named = [&](const std::string& file) { return Files::Aside(file) == name; };
-        if (std::ranges::none_of(kept, named)) Files::Remove(entry->path());
+        }
+        const fs::path own = folder / fs::path(file).stem();
+        if (type == fs::file_type::regular && Files::Aside(own.string()) == (folder / file).string() &&
+            fnmatch(parts.front().c_str(), own.filename().c_str(), 0) == 0)
+            found.insert((folder / file).string());
+    }
+}
+
+/// Removes what writes left aside beside the names the game writes and never put in place, but for the files of a
+/// change still to be finished.
+void ClearLeftAside(const std::vector<std::string>& kept) {
+    std::set<std::string> found;
+    for (const char* own : OwnNames) FindAside({}, Parts(own), found);
+    for (const std::string& name : kept) found.erase(Files::Aside(name));
+    for (const std::string& aside : found) {
+        if (Files::Remove(JoinedToData(aside)))
+            Log::Info("Removed " + JoinedToData(aside) + ", which a write cut short left aside");
     }
 }
 
@@ -177,9 +229,9 @@ bool Files::Together::Commit() {
     openChange->reset();
     std::vector<std::string> names;
     for (const std::string& path : change.paths) {
-        const std::optional<std::string> name = NameInDataFolder(path);
+        const std::optional<std::string> name = OwnName(path);
         if (!name) {
-            Log::Error("Cannot write " + path + " together with other files: it is not a file of the data folder");
+            Log::Error("Cannot write " + path + " together with other files: it is not a file the game writes");
             change.failed = true;
         }
         names.push_back(name.value_or(""));

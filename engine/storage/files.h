@@ -51,9 +51,10 @@ public:
     bool Commit();
 };
 
-/// Puts in place the files of a change that was committed but not finished, and removes what earlier writes left
-/// aside that no such change names. The application calls this at launch. A journal that names what is not a file of
-/// the data folder, however it is spelt or linked, has that line passed over and is kept as "change.journal.bad".
+/// Puts in place the files of a change that was committed but not finished, and removes, with a line, what earlier
+/// writes left aside beside the names the game writes that no such change names. The application calls this at launch.
+/// A journal trusts only the names the game writes below the data folder, however the folder is spelt: one that names
+/// anything else has that line passed over and is kept as "change.journal.bad". A change, too, is only of such files.
 void FinishInterruptedChange();
 
 /// Answers whether the file is gone.

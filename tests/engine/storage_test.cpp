@@ -147,7 +147,7 @@ TEST(Files, AJournalPutsInPlaceOnlyFilesOfTheDataFolderAndStaysUntilItHas) {
     EXPECT_FALSE(app.folder.Has("data/change.journal"));
     EXPECT_EQ(app.folder.Read("outside"), "old");
     EXPECT_EQ(app.folder.Read("outside.tmp"), "new");
-    EXPECT_TRUE(app.Logged("which is not a file of the data folder"));
+    EXPECT_TRUE(app.Logged("which is not a file the game writes"));
 
     {
         Files::Together together;
@@ -191,7 +191,58 @@ TEST(Files, AJournalFollowsTheFolderNotItsSpelling) {
     EXPECT_EQ(app.folder.Read("data/files/Floor.qv0"), "newer");
     EXPECT_FALSE(app.folder.Has("data/change.journal"));
     EXPECT_EQ(app.folder.Read("data/change.journal.bad"), "files/evil/w\nfiles/Floor.qv0\n");
-    EXPECT_TRUE(app.Logged("names files/evil/w, which is not a file of the data folder"));
+    EXPECT_TRUE(app.Logged("names files/evil/w, which is not a file the game writes"));
+}
+
+TEST(Files, ALaunchRemovesOnlyWhatTheGameLeftAsideBesideANameItWrites) {
+    TestApp app(RegisterEngine, TestApp::Later());
+    // A data folder given by the user may hold anything: the user's own, however it is named.
+    const char* users[] = {"mystuff/notes.tmp",        "mystuff/deep/draft.tmp",      "gallery/picture.tmp",
+                           "files/MyDrawing.tmp",      "cache/download.tmp",          "notes.tmp",
+                           "files/deep/Floor.qv0.tmp", "mystuff/files/Floor.qv0.tmp", "files/Floor.qv0.tmp.tmp"};
+    const char* games[] = {"files/Lost.qv0.tmp",
+                           "files/Lost.qv3.bad2.tmp",
+                           "prefs.json.tmp",
+                           "change.journal.bad.tmp",
+                           "cache/CachedText/en1.t.tmp",
+                           "bundles/rooms/0a1b.tmp",
+                           "files/Resources/Bonus/AllQuestsBonuses.txt.tmp",
+                           "gallery/Photo.png.tmp"};
+    for (const char* name : users) app.folder.Write("data/" + std::string(name), "mine");
+    for (const char* name : games) app.folder.Write("data/" + std::string(name), "stray");
+    app.Launch();
+    for (const char* name : users) EXPECT_EQ(app.folder.Read("data/" + std::string(name)), "mine") << name;
+    for (const char* name : games) {
+        EXPECT_FALSE(app.folder.Has("data/" + std::string(name))) << name;
+        EXPECT_TRUE(app.Logged("Removed " + app.folder / "data/" + name + ", which a write cut short left aside"))
+            << name;
+    }
+}
+
+TEST(Files, AFolderOfTheDataFolderThatIsALinkIsWrittenThrough) {
+    TestApp app(RegisterEngine, TestApp::Later());
+    // Saves kept in a folder of the user's choosing, such as a synced one.
+    std::filesystem::create_directories(app.folder / "synced");
+    std::filesystem::create_directories(app.folder / "data");
+    std::filesystem::create_symlink(app.folder / "synced", app.folder / "data/files");
+    app.folder.Write("synced/Stray.qv0.tmp", "stray");
+    app.Launch();
+    EXPECT_FALSE(app.folder.Has("synced/Stray.qv0.tmp"));
+    {
+        Files::Together together;
+        EXPECT_TRUE(Files::Replace(Files::PersistentFolder() + "/Floor.qv0", "new"));
+        EXPECT_TRUE(Files::Replace(Files::PersistentFolder() + "/Floor.qv3", "new"));
+        EXPECT_TRUE(together.Commit());
+    }
+    EXPECT_EQ(app.folder.Read("synced/Floor.qv0") + "," + app.folder.Read("synced/Floor.qv3"), "new,new");
+    // A change cut short is finished through the link too.
+    app.folder.Write("synced/Floor.qv0.tmp", "newer");
+    app.folder.Write("data/change.journal", "files/Floor.qv0\n");
+    app.Launch();
+    EXPECT_EQ(app.folder.Read("synced/Floor.qv0"), "newer");
+    EXPECT_FALSE(app.folder.Has("data/change.journal"));
+    EXPECT_FALSE(app.folder.Has("data/change.journal.bad"));
+    EXPECT_THAT(app.Problems(), testing::IsEmpty());
 }
 
 TEST(Files, AFileThatCannotGoInPlaceStaysNamedUntilItDoes) {
