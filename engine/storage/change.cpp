@@ -190,8 +190,8 @@ bool Finish(const Journal& journal) {
     if (journal.standing && finished) {
         if (journal.followed) {
             Files::Remove(JournalPath());
-        } else if (Files::SetAside(JournalPath())) {
-            Log::Warning(JournalPath() + " is kept as " + JournalPath() + ".bad");
+        } else if (const auto copy = Files::SetAside(JournalPath())) {
+            Log::Warning(JournalPath() + " is kept as " + *copy);
         }
     }
     return finished;
@@ -247,12 +247,13 @@ bool Files::Together::Commit() {
     }
     std::string journal;
     for (const std::string& name : names) journal += name + "\n";
-    // What it named and could not be followed is kept to be looked at.
-    if (change.failed || (!standing.followed && !Replace(JournalPath() + ".bad", standing.text)) ||
-        !Replace(JournalPath(), journal)) {
+    // What it named and could not be followed is kept to be looked at, beside what earlier journals were kept as.
+    const std::string copy = CopyName(JournalPath());
+    if (change.failed || (!standing.followed && !Replace(copy, standing.text)) || !Replace(JournalPath(), journal)) {
         for (const std::string& path : change.paths) Remove(Aside(path));
         return false;
     }
+    if (!standing.followed) Log::Warning(JournalPath() + " is kept as " + copy);
     bool placed = true;
     for (const std::string& path : places) placed = PutInPlace(path) && placed;
     // Should a file not go in place, the journal stays, and the next change or launch tries again.

@@ -150,15 +150,24 @@ bool Files::Replace(const std::string& path, std::string_view content) {
 bool Files::Remove(const std::string& path) {
     return unlink(path.c_str()) == 0 || errno == ENOENT;
 }
-bool Files::SetAside(const std::string& path) {
-    return rename(path.c_str(), (path + ".bad").c_str()) == 0;
+std::string Files::CopyName(const std::string& path) {
+    struct stat status {};
+    std::string copy = path + ".bad";
+    for (int number = 2; lstat(copy.c_str(), &status) == 0; ++number) copy = path + ".bad" + std::to_string(number);
+    return copy;
+}
+
+std::optional<std::string> Files::SetAside(const std::string& path) {
+    const std::string copy = CopyName(path);
+    if (rename(path.c_str(), copy.c_str()) == 0) return copy;
+    Log::Error("Cannot set aside " + path + ": " + Message(errno));
+    return std::nullopt;
 }
 
 bool Files::MakeWay(const std::string& path) {
     struct stat status {};
     if (lstat(path.c_str(), &status) != 0 || S_ISREG(status.st_mode)) return true;
-    std::string aside = path + ".bad";
-    for (int copy = 2; lstat(aside.c_str(), &status) == 0; ++copy) aside = path + ".bad" + std::to_string(copy);
+    const std::string aside = CopyName(path);
     if (rename(path.c_str(), aside.c_str()) != 0) {
         const int error = errno;
         Log::Error("Cannot set aside " + path + ": " + Message(error));

@@ -59,8 +59,11 @@ void FinishInterruptedChange();
 
 /// Answers whether the file is gone.
 bool Remove(const std::string& path);
-/// Renames the file to its name + ".bad", in place of an earlier one.
-bool SetAside(const std::string& path);
+/// The first of the name + ".bad", + ".bad2" and on that nothing stands at: where a copy of a damaged file is kept
+/// beside the earlier ones.
+std::string CopyName(const std::string& path);
+/// Renames the file to its CopyName, and answers that; nothing, logged, when it cannot.
+std::optional<std::string> SetAside(const std::string& path);
 bool MakeFolder(const std::string& path);
 
 /// Outside text as the name of one file, which cannot lead out of its folder.

@@ -245,6 +245,35 @@ TEST(Files, AFolderOfTheDataFolderThatIsALinkIsWrittenThrough) {
     EXPECT_THAT(app.Problems(), testing::IsEmpty());
 }
 
+TEST(Files, EveryRefusedJournalIsKeptBesideTheEarlierOnes) {
+    TestApp app;
+    const std::string journals[] = {"files/evil/w\nfiles/Floor.qv0\n", "../outside\nfiles/Floor.qv3\n",
+                                    "mystuff/notes\nfiles/Floor.qv0\n"};
+    const std::string copies[] = {"data/change.journal.bad", "data/change.journal.bad2", "data/change.journal.bad3"};
+    for (std::size_t i = 0; i < 2; ++i) {
+        app.folder.Write("data/files/Floor.qv0.tmp", "new");
+        app.folder.Write("data/change.journal", journals[i]);
+        Files::FinishInterruptedChange();
+        EXPECT_TRUE(app.Logged(app.folder / "data/change.journal is kept as " + app.folder / copies[i]));
+    }
+    // A commit over one still standing, as a file it names will not go in place, keeps it too.
+    app.folder.Write("data/files/Floor.qv0.tmp", "newer");
+    app.folder.Write("data/change.journal", journals[2]);
+    Files::InterceptWrites([](Files::WriteStep step, const std::string& path) {
+        return step != Files::WriteStep::Rename || !path.ends_with("/Floor.qv0");
+    });
+    {
+        Files::Together together;
+        EXPECT_TRUE(Files::Replace(Files::PersistentFolder() + "/Other.qv0", "new"));
+        EXPECT_FALSE(together.Commit());
+    }
+    Files::InterceptWrites({});
+    EXPECT_EQ(app.folder.Read("data/files/Other.qv0"), "new");
+    EXPECT_EQ(app.folder.Read("data/change.journal"), "files/Other.qv0\nfiles/Floor.qv0\n");
+    EXPECT_TRUE(app.Logged(app.folder / "data/change.journal is kept as " + app.folder / copies[2]));
+    for (std::size_t i = 0; i < std::size(journals); ++i) EXPECT_EQ(app.folder.Read(copies[i]), journals[i]);
+}
+
 TEST(Files, AFileThatCannotGoInPlaceStaysNamedUntilItDoes) {
     TestApp app;
     app.folder.Write("data/files/Floor.qv0", "old");
@@ -334,12 +363,17 @@ TEST(Prefs, SurviveARestartWithTheirTypes) {
 }
 
 TEST(Prefs, ADamagedFileIsSetAside) {
-    for (const std::string damaged : {"{\"count\": 3, ", "[]", "{\"count\": 3, \"list\": []}"}) {
-        TestApp app;
-        app.folder.Write("data/prefs.json", damaged);
+    // One after another on the same folder, each beside the earlier ones.
+    const std::string damages[] = {"{\"count\": 3, ", "[]", "{\"count\": 3, \"list\": []}"};
+    const std::string copies[] = {"data/prefs.json.bad", "data/prefs.json.bad2", "data/prefs.json.bad3"};
+    TestApp app;
+    for (std::size_t i = 0; i < std::size(damages); ++i) {
+        app.folder.Write("data/prefs.json", damages[i]);
+        app.Launch();
         EXPECT_FALSE(Prefs::Has("count"));
-        EXPECT_EQ(app.folder.Read("data/prefs.json.bad"), damaged);
+        EXPECT_TRUE(app.Logged(" is damaged and has been set aside as " + app.folder / copies[i]));
     }
+    for (std::size_t i = 0; i < std::size(damages); ++i) EXPECT_EQ(app.folder.Read(copies[i]), damages[i]);
 }
 
 TEST(Device, AProfileOverridesOnlyMembersThatExist) {

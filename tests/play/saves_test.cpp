@@ -195,13 +195,38 @@ TEST_F(SavesTest, AFileThatCannotBeReadIsKeptAndPlayGoesOn) {
     const std::size_t furnished = Take().size();
     Quit();
     const std::string good = Saved("FirstFloor.qv0");
-    for (const std::string& damaged : {good.substr(0, good.size() / 2), good.substr(0, 7), "\x0F" + good.substr(1)}) {
-        folder.Write("data/files/FirstFloor.qv0", damaged);
+    const std::string damages[] = {good.substr(0, good.size() / 2), good.substr(0, 7), "\x0F" + good.substr(1)};
+    // Each beside the earlier ones.
+    const char* copies[] = {"FirstFloor.qv0.bad", "FirstFloor.qv0.bad2", "FirstFloor.qv0.bad3"};
+    for (std::size_t i = 0; i < std::size(damages); ++i) {
+        folder.Write("data/files/FirstFloor.qv0", damages[i]);
         Launch("FirstFloor");
         // Another version is not replaced by the default.
-        EXPECT_EQ(Take().size() == furnished, damaged[0] == good[0]);
+        EXPECT_EQ(Take().size() == furnished, damages[i][0] == good[0]);
         Quit();
-        EXPECT_EQ(Saved("FirstFloor.qv0.bad"), damaged);
+        EXPECT_TRUE(Saved(copies[i]) == damages[i]) << copies[i];
+    }
+}
+
+TEST_F(SavesTest, EveryDamageOfAFileKeepsACopyOfItsOwn) {
+    Launch("TestFloor");
+    MakeAMess();
+    Launch("TestFloor");
+    Quit();
+    for (const std::string name : {"TestFloor.qv0", "QvCharactersMain.qv1"}) {
+        SCOPED_TRACE(name);
+        // Cut at its end, then played and saved over; then that file cut again.
+        std::vector<std::string> damages;
+        for (const std::size_t cut : {7, 11}) {
+            const std::string saved = Saved(name);
+            ASSERT_GT(saved.size(), cut);
+            damages.push_back(saved.substr(0, saved.size() - cut));
+            folder.Write("data/files/" + name, damages.back());
+            Launch("TestFloor");
+            Quit();
+        }
+        EXPECT_TRUE(Saved(name + ".bad") == damages[0]);
+        EXPECT_TRUE(Saved(name + ".bad2") == damages[1]);
     }
 }
 
