@@ -25,6 +25,13 @@ using Files::Steps::Allowed;
 using Files::Steps::Message;
 
 constinit RunLocal<std::function<bool(WriteStep, const std::string&)>> writeInterceptor;
+constinit RunLocal<std::function<bool(const std::string&)>> readInterceptor;
+
+bool Readable(const std::string& path) {
+    if (!*readInterceptor || (*readInterceptor)(path)) return true;
+    errno = EIO;
+    return false;
+}
 
 std::string Variable(const char* name, std::string fallback) {
     const char* value = std::getenv(name);
@@ -113,7 +120,7 @@ std::optional<std::string> Files::Read(const std::string& path, bool& missing) {
     std::optional<std::string> content;
     if (fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) {
         Log::Error("Cannot read " + path + ": " + NotRegular);
-    } else if (content = ReadAll(file); !content) {
+    } else if (content = Readable(path) ? ReadAll(file) : std::nullopt; !content) {
         Log::Error("Cannot read " + path + ": " + Message(errno));
     }
     close(file);
@@ -230,6 +237,10 @@ std::string Files::Steps::Message(int error) {
 
 void Files::InterceptWrites(std::function<bool(WriteStep, const std::string&)> interceptor) {
     *writeInterceptor = std::move(interceptor);
+}
+
+void Files::InterceptReads(std::function<bool(const std::string&)> interceptor) {
+    *readInterceptor = std::move(interceptor);
 }
 
 }  // namespace dollhouse

@@ -76,5 +76,7 @@ std::string Aside(const std::string& path);
 
 /// Lets tests and benchmarks see each step of Replace before it is taken; answering false makes the step fail.
 void InterceptWrites(std::function<bool(WriteStep step, const std::string& path)> interceptor);
+/// Lets tests see each Read of a file that is there; answering false makes it fail as the disk would.
+void InterceptReads(std::function<bool(const std::string& path)> interceptor);
 
 }  // namespace dollhouse::Files
