@@ -29,6 +29,8 @@ public:
     }
     /// Whether Load found it there, and it is kept at the next save.
     bool Kept() const { return _keep; }
+    /// Whether Load found it there but could not read it.
+    bool Unreadable() const { return _keep && !_read; }
     /// The name in the save folder that it is kept as: its name + ".bad", or + ".bad2" and on beside earlier copies.
     const std::string& CopyName();
     bool Save(std::string_view bytes);

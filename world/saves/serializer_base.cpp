@@ -36,10 +36,18 @@ void ReportPassed(const std::string& source, std::size_t leftover, const std::ve
 void QvSerializerBase::LoadWith(const std::string& name, Default fallback,
                                 const std::function<Passed(std::string_view)>& decode) {
     enum class Outcome { Whole, Passed, OtherVersion, Unusable };
+    // Every way that leads to a copy of the player's file says so, with the file's name and the copy's.
     const auto attempt = [&](const std::string& bytes, const std::string& source, const std::string& keeping) {
-        if (bytes.size() < SaveFile::ShortestUsable) return Outcome::Unusable;
+        if (bytes.size() < SaveFile::ShortestUsable) {
+            if (!keeping.empty())
+                Log::Warning(fmt::format("{} holds {} bytes, fewer than {}{}", source, bytes.size(),
+                                         SaveFile::ShortestUsable, keeping));
+            return Outcome::Unusable;
+        }
         if (const int version = Tiko3::BytePacketReader(bytes).ReadInt(); version != Version()) {
             NotMatchVersionReport(version);
+            if (!keeping.empty())
+                Log::Warning(fmt::format("{} is of version {}, not {}{}", source, version, Version(), keeping));
             return Outcome::OtherVersion;
         }
         try {
@@ -50,7 +58,7 @@ void QvSerializerBase::LoadWith(const std::string& name, Default fallback,
             ReportPassed(source, passed.leftover, passed.skipped, keeping);
             return Outcome::Passed;
         } catch (const std::out_of_range& damage) {
-            Log::Warning(source + " is damaged: " + damage.what());
+            Log::Warning(source + " is damaged: " + damage.what() + keeping);
             return Outcome::Unusable;
         }
     };
@@ -59,7 +67,13 @@ void QvSerializerBase::LoadWith(const std::string& name, Default fallback,
     const std::string bytes = file.Load();
     const std::string keeping =
         file.Kept() ? fmt::format("; the file is kept as {} at the next save", file.CopyName()) : "";
-    Outcome outcome = attempt(bytes, name, keeping);
+    Outcome outcome = Outcome::Unusable;
+    if (file.Unreadable()) {
+        // Why is said where it could not be read.
+        Log::Warning(name + " cannot be read" + keeping);
+    } else {
+        outcome = attempt(bytes, name, keeping);
+    }
     // Only a file read whole and clean may be written over without a copy.
     if (outcome == Outcome::Whole) file.MarkReadable();
     if (outcome == Outcome::Unusable && fallback == Default::Allowed)
