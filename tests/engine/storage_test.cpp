@@ -159,6 +159,41 @@ TEST(Files, AJournalPutsInPlaceOnlyFilesOfTheDataFolderAndStaysUntilItHas) {
     EXPECT_EQ(app.folder.Read("outside"), "old");
 }
 
+TEST(Files, ALaunchPutsInPlaceWhatItCanAndKeepsTheRestForLater) {
+    TestApp app;
+    const auto change = [&] {
+        for (const char* name : {"files/Floor.qv0", "files/Floor.qv3"}) {
+            app.folder.Write("data/" + std::string(name), "old");
+            app.folder.Write("data/" + std::string(name) + ".tmp", "new");
+        }
+        app.folder.Write("data/change.journal", "files/Floor.qv0\nfiles/Floor.qv3\n");
+    };
+    // Whichever of them is stuck, the other goes in place.
+    for (const auto& [stuck, contents] : {std::pair{"/Floor.qv0", "old,new,"}, std::pair{"/Floor.qv3", "new,old,"}}) {
+        SCOPED_TRACE(stuck);
+        change();
+        Files::InterceptWrites([=](Files::WriteStep, const std::string& path) { return !path.ends_with(stuck); });
+        Files::FinishInterruptedChange();
+        EXPECT_EQ(Contents(app.folder), contents);
+        EXPECT_TRUE(app.folder.Has("data/change.journal"));
+        EXPECT_TRUE(app.folder.Has("data/files" + std::string(stuck) + ".tmp"));
+        Files::InterceptWrites({});
+    }
+
+    // A journal that is there but cannot be read may name what is aside: nothing of it is removed, and it is finished
+    // once it can be read.
+    change();
+    Files::InterceptReads([](const std::string& path) { return !path.ends_with("/change.journal"); });
+    Files::FinishInterruptedChange();
+    Files::InterceptReads({});
+    EXPECT_EQ(Contents(app.folder), "old,old,");
+    for (const char* kept : {"data/change.journal", "data/files/Floor.qv0.tmp", "data/files/Floor.qv3.tmp"})
+        EXPECT_TRUE(app.folder.Has(kept)) << kept;
+    Files::FinishInterruptedChange();
+    EXPECT_EQ(Contents(app.folder), "new,new,");
+    EXPECT_FALSE(app.folder.Has("data/change.journal"));
+}
+
 TEST(Files, AJournalFollowsTheFolderNotItsSpelling) {
     TestApp app(RegisterEngine, TestApp::Later());
     const std::string data = app.folder / "data";
