@@ -51,15 +51,19 @@ public:
     bool Commit();
 };
 
-/// Puts in place the files of a change that was committed but not finished, and removes what earlier writes left
-/// aside that no such change names. The application calls this at launch. A journal that names what is not a file of
-/// the data folder, however it is spelt or linked, has that line passed over and is kept as "change.journal.bad".
+/// Puts in place the files of a change that was committed but not finished, and removes, with a line, what earlier
+/// writes left aside beside the names the game writes that no such change names. The application calls this at launch.
+/// A journal trusts only the names the game writes below the data folder, however the folder is spelt: one that names
+/// anything else has that line passed over and is kept as "change.journal.bad". A change, too, is only of such files.
 void FinishInterruptedChange();
 
 /// Answers whether the file is gone.
 bool Remove(const std::string& path);
-/// Renames the file to its name + ".bad", in place of an earlier one.
-bool SetAside(const std::string& path);
+/// The first of the name + ".bad", + ".bad2" and on that nothing stands at: where a copy of a damaged file is kept
+/// beside the earlier ones.
+std::string CopyName(const std::string& path);
+/// Renames the file to its CopyName, and answers that; nothing, logged, when it cannot.
+std::optional<std::string> SetAside(const std::string& path);
 bool MakeFolder(const std::string& path);
 
 /// Outside text as the name of one file, which cannot lead out of its folder.
@@ -72,5 +76,7 @@ std::string Aside(const std::string& path);
 
 /// Lets tests and benchmarks see each step of Replace before it is taken; answering false makes the step fail.
 void InterceptWrites(std::function<bool(WriteStep step, const std::string& path)> interceptor);
+/// Lets tests see each Read of a file that is there; answering false makes it fail as the disk would.
+void InterceptReads(std::function<bool(const std::string& path)> interceptor);
 
 }  // namespace dollhouse::Files

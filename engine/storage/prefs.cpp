@@ -20,8 +20,8 @@ struct Store {
         const auto text = Files::Read(path);
         if (!text || Parse(*text)) return;
         values.clear();
-        Files::SetAside(path);
-        Log::Warning(path + " is damaged and has been set aside");
+        if (const auto copy = Files::SetAside(path))
+            Log::Warning(path + " is damaged and has been set aside as " + *copy);
     }
 
     bool Parse(const std::string& text) {

@@ -42,8 +42,8 @@ public:
             for (const auto& entry : nlohmann::json::parse(*text).get<std::vector<Notification>>())
                 _entries[entry.id] = entry;
         } catch (const nlohmann::json::exception&) {
-            Log::Warning("The schedule of notifications is damaged and was set aside");
-            Files::SetAside(Path());
+            if (const auto copy = Files::SetAside(Path()))
+                Log::Warning("The schedule of notifications is damaged and was set aside as " + *copy);
         }
     }
 

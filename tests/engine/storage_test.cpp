@@ -154,7 +154,7 @@ TEST(Files, AJournalPutsInPlaceOnlyFilesOfTheDataFolderAndStaysUntilItHas) {
     EXPECT_FALSE(app.folder.Has("data/change.journal"));
     EXPECT_EQ(app.folder.Read("outside"), "old");
     EXPECT_EQ(app.folder.Read("outside.tmp"), "new");
-    EXPECT_TRUE(app.Logged("which is not a file of the data folder"));
+    EXPECT_TRUE(app.Logged("which is not a file the game writes"));
 
     {
         Files::Together together;
@@ -164,6 +164,41 @@ TEST(Files, AJournalPutsInPlaceOnlyFilesOfTheDataFolderAndStaysUntilItHas) {
     }
     EXPECT_EQ(Contents(app.folder), "new,new,");
     EXPECT_EQ(app.folder.Read("outside"), "old");
+}
+
+TEST(Files, ALaunchPutsInPlaceWhatItCanAndKeepsTheRestForLater) {
+    TestApp app;
+    const auto change = [&] {
+        for (const char* name : {"files/Floor.qv0", "files/Floor.qv3"}) {
+            app.folder.Write("data/" + std::string(name), "old");
+            app.folder.Write("data/" + std::string(name) + ".tmp", "new");
+        }
+        app.folder.Write("data/change.journal", "files/Floor.qv0\nfiles/Floor.qv3\n");
+    };
+    // Whichever of them is stuck, the other goes in place.
+    for (const auto& [stuck, contents] : {std::pair{"/Floor.qv0", "old,new,"}, std::pair{"/Floor.qv3", "new,old,"}}) {
+        SCOPED_TRACE(stuck);
+        change();
+        Files::InterceptWrites([=](Files::WriteStep, const std::string& path) { return !path.ends_with(stuck); });
+        Files::FinishInterruptedChange();
+        EXPECT_EQ(Contents(app.folder), contents);
+        EXPECT_TRUE(app.folder.Has("data/change.journal"));
+        EXPECT_TRUE(app.folder.Has("data/files" + std::string(stuck) + ".tmp"));
+        Files::InterceptWrites({});
+    }
+
+    // A journal that is there but cannot be read may name what is aside: nothing of it is removed, and it is finished
+    // once it can be read.
+    change();
+    Files::InterceptReads([](const std::string& path) { return !path.ends_with("/change.journal"); });
+    Files::FinishInterruptedChange();
+    Files::InterceptReads({});
+    EXPECT_EQ(Contents(app.folder), "old,old,");
+    for (const char* kept : {"data/change.journal", "data/files/Floor.qv0.tmp", "data/files/Floor.qv3.tmp"})
+        EXPECT_TRUE(app.folder.Has(kept)) << kept;
+    Files::FinishInterruptedChange();
+    EXPECT_EQ(Contents(app.folder), "new,new,");
+    EXPECT_FALSE(app.folder.Has("data/change.journal"));
 }
 
 TEST(Files, AJournalFollowsTheFolderNotItsSpelling) {
@@ -198,7 +233,87 @@ TEST(Files, AJournalFollowsTheFolderNotItsSpelling) {
     EXPECT_EQ(app.folder.Read("data/files/Floor.qv0"), "newer");
     EXPECT_FALSE(app.folder.Has("data/change.journal"));
     EXPECT_EQ(app.folder.Read("data/change.journal.bad"), "files/evil/w\nfiles/Floor.qv0\n");
-    EXPECT_TRUE(app.Logged("names files/evil/w, which is not a file of the data folder"));
+    EXPECT_TRUE(app.Logged("names files/evil/w, which is not a file the game writes"));
+}
+
+TEST(Files, ALaunchRemovesOnlyWhatTheGameLeftAsideBesideANameItWrites) {
+    TestApp app(RegisterEngine, TestApp::Later());
+    // A data folder given by the user may hold anything: the user's own, however it is named.
+    const char* users[] = {"mystuff/notes.tmp",        "mystuff/deep/draft.tmp",      "gallery/picture.tmp",
+                           "files/MyDrawing.tmp",      "cache/download.tmp",          "notes.tmp",
+                           "files/deep/Floor.qv0.tmp", "mystuff/files/Floor.qv0.tmp", "files/Floor.qv0.tmp.tmp"};
+    const char* games[] = {"files/Lost.qv0.tmp",
+                           "files/Lost.qv3.bad2.tmp",
+                           "prefs.json.tmp",
+                           "change.journal.bad.tmp",
+                           "cache/CachedText/en1.t.tmp",
+                           "bundles/rooms/0a1b.tmp",
+                           "files/Resources/Bonus/AllQuestsBonuses.txt.tmp",
+                           "gallery/Photo.png.tmp"};
+    for (const char* name : users) app.folder.Write("data/" + std::string(name), "mine");
+    for (const char* name : games) app.folder.Write("data/" + std::string(name), "stray");
+    app.Launch();
+    for (const char* name : users) EXPECT_EQ(app.folder.Read("data/" + std::string(name)), "mine") << name;
+    for (const char* name : games) {
+        EXPECT_FALSE(app.folder.Has("data/" + std::string(name))) << name;
+        EXPECT_TRUE(app.Logged("Removed " + app.folder / "data/" + name + ", which a write cut short left aside"))
+            << name;
+    }
+}
+
+TEST(Files, AFolderOfTheDataFolderThatIsALinkIsWrittenThrough) {
+    TestApp app(RegisterEngine, TestApp::Later());
+    // Saves kept in a folder of the user's choosing, such as a synced one.
+    std::filesystem::create_directories(app.folder / "synced");
+    std::filesystem::create_directories(app.folder / "data");
+    std::filesystem::create_symlink(app.folder / "synced", app.folder / "data/files");
+    app.folder.Write("synced/Stray.qv0.tmp", "stray");
+    app.Launch();
+    EXPECT_FALSE(app.folder.Has("synced/Stray.qv0.tmp"));
+    {
+        Files::Together together;
+        EXPECT_TRUE(Files::Replace(Files::PersistentFolder() + "/Floor.qv0", "new"));
+        EXPECT_TRUE(Files::Replace(Files::PersistentFolder() + "/Floor.qv3", "new"));
+        EXPECT_TRUE(together.Commit());
+    }
+    EXPECT_EQ(app.folder.Read("synced/Floor.qv0") + "," + app.folder.Read("synced/Floor.qv3"), "new,new");
+    // A change cut short is finished through the link too.
+    app.folder.Write("synced/Floor.qv0.tmp", "newer");
+    app.folder.Write("data/change.journal", "files/Floor.qv0\n");
+    app.Launch();
+    EXPECT_EQ(app.folder.Read("synced/Floor.qv0"), "newer");
+    EXPECT_FALSE(app.folder.Has("data/change.journal"));
+    EXPECT_FALSE(app.folder.Has("data/change.journal.bad"));
+    EXPECT_THAT(app.Problems(), testing::IsEmpty());
+}
+
+TEST(Files, EveryRefusedJournalIsKeptBesideTheEarlierOnes) {
+    TestApp app;
+    const std::string journals[] = {"files/evil/w\nfiles/Floor.qv0\n", "../outside\nfiles/Floor.qv3\n",
+                                    "mystuff/notes\nfiles/Floor.qv0\n"};
+    const std::string copies[] = {"data/change.journal.bad", "data/change.journal.bad2", "data/change.journal.bad3"};
+    for (std::size_t i = 0; i < 2; ++i) {
+        app.folder.Write("data/files/Floor.qv0.tmp", "new");
+        app.folder.Write("data/change.journal", journals[i]);
+        Files::FinishInterruptedChange();
+        EXPECT_TRUE(app.Logged(app.folder / "data/change.journal is kept as " + app.folder / copies[i]));
+    }
+    // A commit over one still standing, as a file it names will not go in place, keeps it too.
+    app.folder.Write("data/files/Floor.qv0.tmp", "newer");
+    app.folder.Write("data/change.journal", journals[2]);
+    Files::InterceptWrites([](Files::WriteStep step, const std::string& path) {
+        return step != Files::WriteStep::Rename || !path.ends_with("/Floor.qv0");
+    });
+    {
+        Files::Together together;
+        EXPECT_TRUE(Files::Replace(Files::PersistentFolder() + "/Other.qv0", "new"));
+        EXPECT_FALSE(together.Commit());
+    }
+    Files::InterceptWrites({});
+    EXPECT_EQ(app.folder.Read("data/files/Other.qv0"), "new");
+    EXPECT_EQ(app.folder.Read("data/change.journal"), "files/Other.qv0\nfiles/Floor.qv0\n");
+    EXPECT_TRUE(app.Logged(app.folder / "data/change.journal is kept as " + app.folder / copies[2]));
+    for (std::size_t i = 0; i < std::size(journals); ++i) EXPECT_EQ(app.folder.Read(copies[i]), journals[i]);
 }
 
 TEST(Files, AFileThatCannotGoInPlaceStaysNamedUntilItDoes) {
@@ -290,12 +405,17 @@ TEST(Prefs, SurviveARestartWithTheirTypes) {
 }
 
 TEST(Prefs, ADamagedFileIsSetAside) {
-    for (const std::string damaged : {"{\"count\": 3, ", "[]", "{\"count\": 3, \"list\": []}"}) {
-        TestApp app;
-        app.folder.Write("data/prefs.json", damaged);
+    // One after another on the same folder, each beside the earlier ones.
+    const std::string damages[] = {"{\"count\": 3, ", "[]", "{\"count\": 3, \"list\": []}"};
+    const std::string copies[] = {"data/prefs.json.bad", "data/prefs.json.bad2", "data/prefs.json.bad3"};
+    TestApp app;
+    for (std::size_t i = 0; i < std::size(damages); ++i) {
+        app.folder.Write("data/prefs.json", damages[i]);
+        app.Launch();
         EXPECT_FALSE(Prefs::Has("count"));
-        EXPECT_EQ(app.folder.Read("data/prefs.json.bad"), damaged);
+        EXPECT_TRUE(app.Logged(" is damaged and has been set aside as " + app.folder / copies[i]));
     }
+    for (std::size_t i = 0; i < std::size(damages); ++i) EXPECT_EQ(app.folder.Read(copies[i]), damages[i]);
 }
 
 TEST(Device, AProfileOverridesOnlyMembersThatExist) {

@@ -249,13 +249,39 @@ TEST_F(SavesTest, AFileThatCannotBeReadIsKeptAndPlayGoesOn) {
     const std::size_t furnished = Take().size();
     Quit();
     const std::string good = Saved("FirstFloor.qv0");
-    for (const std::string& damaged : {good.substr(0, good.size() / 2), good.substr(0, 7), "\x0F" + good.substr(1)}) {
-        folder.Write("data/files/FirstFloor.qv0", damaged);
+    const std::string damages[] = {good.substr(0, good.size() / 2), good.substr(0, 7), "\x0F" + good.substr(1)};
+    // Each beside the earlier ones.
+    const char* copies[] = {"FirstFloor.qv0.bad", "FirstFloor.qv0.bad2", "FirstFloor.qv0.bad3"};
+    for (std::size_t i = 0; i < std::size(damages); ++i) {
+        folder.Write("data/files/FirstFloor.qv0", damages[i]);
         Launch("FirstFloor");
         // Another version is not replaced by the default.
-        EXPECT_EQ(Take().size() == furnished, damaged[0] == good[0]);
+        EXPECT_EQ(Take().size() == furnished, damages[i][0] == good[0]);
         Quit();
-        EXPECT_EQ(Saved("FirstFloor.qv0.bad"), damaged);
+        EXPECT_TRUE(Saved(copies[i]) == damages[i]) << copies[i];
+    }
+}
+
+TEST_F(SavesTest, EveryDamageOfAFileKeepsACopyOfItsOwn) {
+    Launch("TestFloor");
+    MakeAMess();
+    Launch("TestFloor");
+    Quit();
+    for (const std::string name : {"TestFloor.qv0", "QvCharactersMain.qv1"}) {
+        SCOPED_TRACE(name);
+        // Cut at its end, then played and saved over; then that file cut again.
+        std::vector<std::string> damages;
+        for (const std::size_t cut : {7, 11}) {
+            const std::string saved = Saved(name);
+            ASSERT_GT(saved.size(), cut);
+            damages.push_back(saved.substr(0, saved.size() - cut));
+            folder.Write("data/files/" + name, damages.back());
+            Launch("TestFloor");
+            Quit();
+        }
+        EXPECT_TRUE(Saved(name + ".bad") == damages[0]);
+        EXPECT_TRUE(Saved(name + ".bad2") == damages[1]);
+        EXPECT_TRUE(Logged("; the file is kept as " + name + ".bad2 at the next save"));
     }
 }
 
@@ -457,6 +483,52 @@ TEST_F(SavesTest, ACharacterOnNoPlaceIsPutInThePanelAndItsFileKeptOnceAsItWas) {
         EXPECT_EQ((*record)->scene, "") << "in the panel";
         EXPECT_TRUE((*record)->facesRight);
     }
+}
+
+TEST_F(SavesTest, EveryFileThatIsKeptIsNamedWithItsCopy) {
+    Launch("TestFloor");
+    MakeAMess();
+    Launch("TestFloor");
+    Quit();
+    const std::map<std::string, std::string> saved = FloorFiles();
+    const std::string& items = saved.at("TestFloor.qv0");
+    std::int32_t block = 0;  // the length of the first block, after the version
+    std::memcpy(&block, &items[4], 4);
+    const struct {
+        const char* file;
+        std::string bytes;
+        std::string logged;  // before "; the file is kept as ..."
+    } cases[] = {
+        {"TestFloor.qv3", saved.at("TestFloor.qv3").substr(0, 2), "TestFloor.qv3 holds 2 bytes, fewer than 8"},
+        {"QvCharactersScene.qv0", "", "QvCharactersScene.qv0 holds 0 bytes, fewer than 8"},
+        {"TestLift.qv0", Fields(1812240400) + saved.at("TestLift.qv0").substr(4),
+         "TestLift.qv0 is of version 1812240400, not 16"},
+        {"TestFloor.qv0", items.substr(0, items.size() / 2),
+         fmt::format("TestFloor.qv0 is damaged: No {} bytes at 8 in a packet of {}", block, items.size() / 2)},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.logged);
+        for (const auto& [name, bytes] : saved) folder.Write("data/files/" + name, bytes);
+        folder.Write("data/files/" + std::string(test.file), test.bytes);
+        Launch("TestFloor");
+        Quit();
+        EXPECT_TRUE(Logged(test.logged + "; the file is kept as " + test.file + ".bad at the next save"));
+        EXPECT_TRUE(Saved(std::string(test.file) + ".bad") == test.bytes);
+        std::filesystem::remove(folder / ("data/files/" + std::string(test.file) + ".bad"));
+    }
+    // The fixed text stays.
+    EXPECT_TRUE(Logged("Load process interrupt because version 1812240400 is not match with current 16"));
+
+    // One that is there but cannot be read at all is set aside as it is.
+    Launch("TestFloor");
+    game->Go("TestAttic");
+    const std::string left = Saved("TestFloor.qv3");
+    Files::InterceptReads([](const std::string& path) { return !path.ends_with("/TestFloor.qv3"); });
+    game->Go("TestFloor");
+    Quit();
+    Files::InterceptReads({});
+    EXPECT_TRUE(Logged("TestFloor.qv3 cannot be read; the file is kept as TestFloor.qv3.bad at the next save"));
+    EXPECT_TRUE(Saved("TestFloor.qv3.bad") == left);
 }
 
 TEST_F(SavesTest, TheCopyOfADamagedFileIsMadeWithTheFloorsSaveOrNotAtAll) {

@@ -52,7 +52,7 @@ bool IsSound(const std::filesystem::path& file) {
     } catch (const std::out_of_range&) {
         return false;
     }
-    return kind == ".json" ? nlohmann::json::accept(bytes) : kind != ".bad";
+    return kind == ".json" ? nlohmann::json::accept(bytes) : !kind.starts_with(".bad");
 }
 
 }  // namespace

@@ -14,7 +14,16 @@ std::string SaveFile::Path() const {
 std::string SaveFile::Load() {
     _keep = Files::Exists(Path());
     _read = AppSaveLoad::LoadBinary(_name);
+    _copy.clear();
     return _read.value_or("");
+}
+
+const std::string& SaveFile::CopyName() {
+    if (_copy.empty()) {
+        const std::string path = Path();
+        _copy = _name + Files::CopyName(path).substr(path.size());
+    }
+    return _copy;
 }
 
 // The copy is written as the file is, so that when the save is one change of several files, it is made with that
@@ -26,10 +35,10 @@ bool SaveFile::KeepCopy(const std::string& path) {
         MarkReadable();
         return true;
     }
-    if (!now) return Files::SetAside(path);
+    if (!now) return Files::SetAside(path).has_value();
     _read = now;
     // Like the save, a copy that the disk cannot take now waits in memory until it can.
-    AppSaveLoad::SaveBinary(_name + ".bad", *now);
+    AppSaveLoad::SaveBinary(CopyName(), *now);
     return true;
 }
 

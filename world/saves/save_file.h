@@ -9,7 +9,7 @@
 namespace dollhouse {
 
 /// One file of the save folder. If it is there but its reader could not use all of it, the first save keeps the bytes
-/// that were read under its name + ".bad" before writing over them.
+/// that were read under its name + ".bad" (or ".bad2" and on, beside earlier copies) before writing over them.
 class SaveFile {
 public:
     static constexpr std::size_t ShortestUsable = 8;
@@ -25,7 +25,14 @@ public:
     void MarkReadable() {
         _keep = false;
         _read.reset();
+        _copy.clear();
     }
+    /// Whether Load found it there, and it is kept at the next save.
+    bool Kept() const { return _keep; }
+    /// Whether Load found it there but could not read it.
+    bool Unreadable() const { return _keep && !_read; }
+    /// The name in the save folder that it is kept as: its name + ".bad", or + ".bad2" and on beside earlier copies.
+    const std::string& CopyName();
     bool Save(std::string_view bytes);
 
 private:
@@ -35,6 +42,8 @@ private:
     bool _keep = false;
     /// What Load found, while it is to be kept.
     std::optional<std::string> _read;
+    /// Chosen when first asked for, until the file is read again.
+    std::string _copy;
 };
 
 }  // namespace dollhouse

@@ -17,10 +17,9 @@ namespace {
 /// The most records of one file that are named one by one; the rest are counted.
 constexpr std::size_t NamedRecords = 3;
 
-/// Says what a file that is still used was read without; the player's own file is kept whole beside itself.
+/// Says what a file that is still used was read without; `keeping` says where the player's own file is kept whole.
 void ReportPassed(const std::string& source, std::size_t leftover, const std::vector<SkippedRecord>& skipped,
-                  bool kept) {
-    const std::string keeping = kept ? fmt::format("; the file is kept as {}.bad at the next save", source) : "";
+                  const std::string& keeping) {
     for (std::size_t i = 0; i < std::min(skipped.size(), NamedRecords); ++i) {
         const SkippedRecord& record = skipped[i];
         const char* fate = record.used ? "is damaged and is used as far as it goes" : "cannot be read and is left out";
@@ -37,10 +36,18 @@ void ReportPassed(const std::string& source, std::size_t leftover, const std::ve
 void QvSerializerBase::LoadWith(const std::string& name, Default fallback,
                                 const std::function<Passed(std::string_view)>& decode) {
     enum class Outcome { Whole, Passed, OtherVersion, Unusable };
-    const auto attempt = [&](const std::string& bytes, const std::string& source, bool players) {
-        if (bytes.size() < SaveFile::ShortestUsable) return Outcome::Unusable;
+    // Every way that leads to a copy of the player's file says so, with the file's name and the copy's.
+    const auto attempt = [&](const std::string& bytes, const std::string& source, const std::string& keeping) {
+        if (bytes.size() < SaveFile::ShortestUsable) {
+            if (!keeping.empty())
+                Log::Warning(fmt::format("{} holds {} bytes, fewer than {}{}", source, bytes.size(),
+                                         SaveFile::ShortestUsable, keeping));
+            return Outcome::Unusable;
+        }
         if (const int version = Tiko3::BytePacketReader(bytes).ReadInt(); version != Version()) {
             NotMatchVersionReport(version);
+            if (!keeping.empty())
+                Log::Warning(fmt::format("{} is of version {}, not {}{}", source, version, Version(), keeping));
             return Outcome::OtherVersion;
         }
         try {
@@ -48,20 +55,29 @@ void QvSerializerBase::LoadWith(const std::string& name, Default fallback,
             // the records nor a record that cannot be read is a reason to give up the rest.
             const Passed passed = decode(bytes);
             if (passed.leftover == 0 && passed.skipped.empty()) return Outcome::Whole;
-            ReportPassed(source, passed.leftover, passed.skipped, players);
+            ReportPassed(source, passed.leftover, passed.skipped, keeping);
             return Outcome::Passed;
         } catch (const std::out_of_range& damage) {
-            Log::Warning(source + " is damaged: " + damage.what());
+            Log::Warning(source + " is damaged: " + damage.what() + keeping);
             return Outcome::Unusable;
         }
     };
 
     SaveFile& file = FileNamed(name);
-    Outcome outcome = attempt(file.Load(), name, true);
+    const std::string bytes = file.Load();
+    const std::string keeping =
+        file.Kept() ? fmt::format("; the file is kept as {} at the next save", file.CopyName()) : "";
+    Outcome outcome = Outcome::Unusable;
+    if (file.Unreadable()) {
+        // Why is said where it could not be read.
+        Log::Warning(name + " cannot be read" + keeping);
+    } else {
+        outcome = attempt(bytes, name, keeping);
+    }
     // Only a file read whole and clean may be written over without a copy.
     if (outcome == Outcome::Whole) file.MarkReadable();
     if (outcome == Outcome::Unusable && fallback == Default::Allowed)
-        outcome = attempt(LoadDefaultDataFromStreamingAssets().value_or(""), "DefaultSceneData/" + FileName(), false);
+        outcome = attempt(LoadDefaultDataFromStreamingAssets().value_or(""), "DefaultSceneData/" + FileName(), "");
     if (outcome == Outcome::Unusable) IncorrectFileNameReport(FileName());
 }
 
