@@ -10,6 +10,7 @@
 #include "game/flow/scene_buttons.h"
 #include "game/flow/scene_offers.h"
 #include "game/flow/simple_scene_loader.h"
+#include "game/flow/test_behaviours.h"
 
 namespace dollhouse {
 
@@ -34,6 +35,8 @@ void RegisterFlow(Registry& registry) {
     registry.Add<CrossPromotionCard>("CrossPromotionCard");
     registry.Add<RewardedButton>("RewardedButton");
     registry.Add<RateMeSceneExit>("RateMeSceneExit");
+    registry.Add<BeginTest>("BeginTest");
+    registry.Add<TestSceneInitializer>("TestSceneInitializer");
 
     registry.Contribute(InitializeSceneOfferAttribute::For<InterstitialAdsOffer>());
     registry.Contribute(InitializeSceneOfferAttribute::For<PromoInterAdOffer>());

@@ -75,6 +75,9 @@ private:
     std::vector<TweenTransformator> _transformators;
 };
 
+/// Once set the tweening package's defaults; they are set at launch now, and it does nothing.
+class TweenSettingSetter : public Component {};
+
 /// Asks for smooth motion on a screen that stays lit.
 class FPSSetter : public Component {
 protected:

@@ -30,6 +30,7 @@ void RegisterWidgets(Registry& registry) {
     registry.Add<UniFader>("UniFader");
     registry.Add<SimpleSceneObjectTweener>("SimpleSceneObjectTweener");
     registry.Add<FPSSetter>("FPSSetter");
+    registry.Add<TweenSettingSetter>("TweenSettingSetter");
     registry.Add<PanelShower>("PanelShower");
     registry.Add<TweenedPanelShower>("TweenedPanelShower");
     registry.Add<PanelScaleShower>("PanelScaleShower");

@@ -123,6 +123,15 @@ TEST_F(Bundles, TheLastOfTheManifestsCountersIsCachedLikeTheOthers) {
     app.WriteDevice(R"({"reachability": "none"})");
     ASSERT_TRUE(Start());
     EXPECT_EQ(MainManifest::GetState(), MainManifest::State::Loaded);
+
+    // A callback kept for later gets the manifest buffered when it is called, not the one of when it was kept.
+    std::vector<bool> got;
+    const MainManifest::CallResult later(
+        [&](const MainManifest::Result& manifest) { got.push_back(manifest != nullptr); });
+    later.Call();
+    MainManifest::Unload();
+    later.Call();
+    EXPECT_EQ(got, (std::vector<bool>{true, false}));
 }
 
 TEST_F(Bundles, UpdateBundlesInTheTestersWindowReloadsThemOnTheWayBack) {

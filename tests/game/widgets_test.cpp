@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "engine/storage/files.h"
 #include "engine/ui/toggle.h"
 #include "framework/services/localization/lang_button.h"
 #include "framework/services/localization/languages.h"
@@ -86,6 +89,16 @@ TEST_F(Widgets, ADelayedStartUncoversTheSceneAfterAHold) {
     EXPECT_FALSE(cover->IsRaycastTarget());
     app.Run(1);
     EXPECT_NEAR(cover->GetColor().a, 0.5, 0.03);
+}
+
+// What scenes kept from their making still loads, and its wired operations run and change nothing: no save is written.
+TEST_F(Widgets, TheBehavioursLeftFromMakingAScenePlayAlongAndDoNothing) {
+    app.LoadScene(R"([{"name": "Maker", "components": {"TweenSettingSetter": {}, "BeginTest": {},
+        "TestSceneInitializer": {}, "SceneDelayStarter": {"_events": [{"_framesDelay": 1, "OnDelayEvent": [
+            ".:BeginTest.Begin", ".:TestSceneInitializer.LoadScene", ".:TestSceneInitializer.SaveScene"]}]}}}])");
+    app.Run(0.5f);
+    EXPECT_TRUE(Named<Transform>("Maker"));
+    EXPECT_TRUE(std::filesystem::is_empty(Files::PersistentFolder()));
 }
 
 TEST_F(Widgets, SpawnedFlagsSwitchTheLanguageAndItsObjects) {

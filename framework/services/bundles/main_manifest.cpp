@@ -108,6 +108,10 @@ void MainManifest::Unload() {
     known->manifest_state = State::Unloaded;
 }
 
+void MainManifest::CallResult::Call() const {
+    if (_callback) _callback(known->instance);
+}
+
 void MainManifest::BufferManifest(const Result& manifest) {
     *known = {manifest, manifest ? State::Loaded : State::NotFound, nullptr};
 }

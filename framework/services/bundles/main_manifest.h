@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "framework/core/language.h"
@@ -37,6 +38,16 @@ public:
 
     static constexpr std::string_view timeCheckManifestPref = "MainManifestLastTime";
     static constexpr std::string_view lastManifestCachePref = "MainManifestCacheVersion";
+
+    /// One manifest callback, kept to be called later with whatever manifest is buffered then.
+    class CallResult {
+    public:
+        explicit CallResult(Handler<Result> callback) : _callback(std::move(callback)) {}
+        void Call() const;
+
+    private:
+        Handler<Result> _callback;
+    };
 
     /// Calls back with the manifest, or with null when there is none. Answers the loader, unless it called at once.
     static std::shared_ptr<LoadableObject> GetManifest(const Handler<Result>& result_call, bool force_up_version);
