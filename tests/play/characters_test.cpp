@@ -316,5 +316,26 @@ TEST_F(CharactersTest, ASleeperTakenFromABedStaysUnderTheFinger) {
     }
 }
 
+// The view can move under a finger that rests on a sleeper before it drags her: the finger is then no longer on her,
+// and she is taken as she lies, not by a point of the world far from her.
+TEST_F(CharactersTest, ASleeperTakenByAFingerThatTheViewHasMovedOffHerLandsInReach) {
+    Launch("SecondFloor");
+    const auto bear = Summon("bear_adult", {-12, -4});
+    bear->Grab(bear, &UncheckedArgs);
+    ASSERT_TRUE(Named<QvPropsContainer>("ChildrensRoom/Bunks/Upper")->ContainObject(bear));
+    game->Wait(1.5);
+    const Vec2 finger = Reach(bear->GetObject());
+    game->Down(finger);
+    game->Look(bear->GetTransform()->Position().x + 20);
+    ASSERT_NE(GestureRouter::ObjectAt(Driver::Flip(finger)), bear->GetObject());
+    game->Slide(finger + Vec2(40, 0), 0.3);
+    game->Up();
+    game->Wait(2.2);
+    ASSERT_TRUE(HolderOf(bear)) << "she hangs at " << bear->GetTransform()->Position().x << ", "
+                                << bear->GetTransform()->Position().y;
+    game->Look(bear->GetTransform()->Position().x);
+    EXPECT_TRUE(GameState::TouchPoint(bear->GetObject())) << "she is out of reach";
+}
+
 }  // namespace
 }  // namespace dollhouse

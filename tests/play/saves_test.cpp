@@ -29,6 +29,7 @@
 #include "world/saves/records.h"
 #include "world/saves/save_remover.h"
 #include "world/saves/scene_initializer.h"
+#include "world/touch/movers.h"
 #include "world/touch/props_adaptor.h"
 
 namespace dollhouse {
@@ -886,6 +887,50 @@ TEST_F(SavesTest, AThingTakenWhileItsFloorLoadsEndsInOnePlace) {
     Launch("AtTheLift");
     ASSERT_EQ(ItemsNamed("lemon").size(), 1u);
     EXPECT_EQ(HolderOf(ItemsNamed("lemon").at(0))->ContainerID(), handId);
+}
+
+// The floor's things are back a few frames before the lift's file is read, and a finger may let one go in the lift
+// then: the lift, taking back what it held, goes on listing that one too, and takes it along.
+TEST_F(SavesTest, AThingLetGoInTheLiftWhileItsFloorLoadsStaysInTheLiftAndTravels) {
+    Launch("Hypermarket_Floor_01");
+    const auto cabin = [] { return SceneObject::Find("Greengrocer/Lift/Cabin")->GetComponent<QvPropsContainer>(); };
+    const Vec2 inside = Vec2(cabin()->GetTransform()->Position()) + Vec2(0, 1);
+    ASSERT_EQ(HolderOf(Spawn("fruit/lemon", inside)), cabin()) << "so that the lift's file has something to put back";
+    Quit();
+
+    options.firstScene = "Hypermarket_Floor_01";
+    game.emplace(options);
+    const auto floor = FindComponent<QvSceneInitializer>();
+    ASSERT_TRUE(game->WaitUntil([] { return !ItemsNamed("lemon").empty(); }));
+    ASSERT_FALSE(HolderOf(ItemsNamed("lemon").at(0))) << "not yet back in the lift";
+    ASSERT_FALSE(ItemsNamed("lettuce").empty());
+    const auto lettuce = ItemsNamed("lettuce").at(0);
+    lettuce->Grab(lettuce, &UncheckedArgs);
+    lettuce->GetTransform()->SetPosition({inside, PropsMoveTController::GrabZ});
+    lettuce->Release(lettuce, &EmptyArgs);
+    ASSERT_EQ(HolderOf(lettuce), cabin());
+    ASSERT_TRUE(game->WaitUntil([&] { return floor->HasStarted(); }));
+    game->Wait(2);
+
+    const auto holders = [](Ref<QvPropsData> thing) {
+        std::vector<std::string> found;
+        for (const auto& container : FindComponents<QvPropsContainer>(Search::IncludeInactive)) {
+            if (container->ContainsProps(thing->PropsID())) found.push_back(container->GetObject()->Path());
+        }
+        return found;
+    };
+    EXPECT_THAT(holders(lettuce), testing::ElementsAre("Greengrocer/Lift/Cabin"));
+    EXPECT_EQ(HolderOf(ItemsNamed("lemon").at(0)), cabin());
+    const std::int64_t id = lettuce->PropsID();
+    const std::int64_t lift = cabin()->ContainerID();
+    game->Tap(Reach(cabin()->GetTransform()->Parent()->Find("up")->GetObject()));
+    ASSERT_TRUE(game->WaitUntil([] { return SceneLoaderBase::IsSceneActive("Hypermarket_Floor_02"); }));
+    ASSERT_TRUE(game->WaitUntil([] { return FindComponent<QvSceneInitializer>()->HasStarted(); }));
+    game->Wait(1.5);
+    const auto rode = QvScenePropsController::Instance()->GetProps(id);
+    ASSERT_TRUE(rode) << "the lift left it behind";
+    EXPECT_THAT(holders(rode), testing::ElementsAre(testing::EndsWith("/Lift/Cabin")));
+    EXPECT_EQ(HolderOf(rode)->ContainerID(), lift);
 }
 
 TEST_F(SavesTest, AFailedWriteOrAKillAtAnyStepLeavesTheFilesAllOldOrAllNew) {

@@ -108,6 +108,10 @@ void QvItemsSerializer::UnpackContainer(const ContainerRecord& record, std::vect
     // What was there is put back even into a container that is shut now, such as a fridge whose state comes later.
     const bool wasActive = container->IsContainerActive();
     container->SetContainerActive(true);
+    // A finger may have let something go in it while the floor was loading, after the file was written: what stands
+    // there in sight (not a worn outfit, which is hidden) stays where the child put it, and so on the list.
+    std::vector<Ref<QvPropsData>> letGo = container->GetAllContainedProps();
+    std::erase_if(letGo, [](Ref<QvPropsData> item) { return !item || !item->GetObject()->IsActiveInHierarchy(); });
     container->Clear();
     for (const ContainerRecord::Entry& entry : record.entries) {
         const Ref<QvPropsData> item = FindItem(entry.id, *container);
@@ -123,6 +127,8 @@ void QvItemsSerializer::UnpackContainer(const ContainerRecord& record, std::vect
         if (container->ContainObject(item, {item->WorldPivot(), 0})) placed.push_back({item, entry.localPosition});
         if (stateful) stateful->SetPropsState(state);
     }
+    // What the file has just put back is held already and stays as it is.
+    for (const Ref<QvPropsData>& item : letGo) container->ContainObject(item);
     container->SetContainerActive(wasActive);
 }
 

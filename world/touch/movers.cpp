@@ -4,6 +4,7 @@
 #include "engine/input/gestures.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tweens.h"
+#include "world/props/props_data.h"
 
 namespace dollhouse {
 namespace {
@@ -12,6 +13,8 @@ constexpr float Lift = 0.25f;
 constexpr float TrailTime = 0.05f;
 /// Degrees from upright beyond which an item is taken as lying or leaning.
 constexpr float Turned = 0.5f;
+/// How far beyond its bound rectangle a finger holds a thing: by the ears, the tail or an arm.
+constexpr float Reach = 1;
 
 Vec2 Turn(Vec2 point, float degrees) {
     const float c = std::cos(ToRadians(degrees));
@@ -40,6 +43,12 @@ void PropsMoveTController::Grab() {
         Camera::Main()) {
         const Vec2 held = Camera::Main()->ScreenToWorld(finger->ScreenPosition());
         _grip = transform->ToLocal(held);
+        // The view may have moved under a finger at rest, which then holds the point of it nearest the finger.
+        if (const auto thing = GetComponent<QvPropsData>()) {
+            const Rect bound = thing->BoundRect();
+            _grip = Vec2(std::clamp(_grip->x, bound.Min().x - Reach, bound.Max().x + Reach),
+                         std::clamp(_grip->y, bound.Min().y - Reach, bound.Max().y + Reach));
+        }
         _gripShift = GripShift();
         _targetPosition = {held.x, held.y + Lift, GrabZ};
     }
