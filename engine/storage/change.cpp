@@ -42,9 +42,14 @@ std::string JoinedToData(const std::string& name) {
 }
 
 /// The names of the files that the game writes whole, relative to the data folder, each with its own `*` and `?`
-/// within one name. Only these does a journal put in place, and only what was written aside beside them does a launch
-/// remove: whatever else lies in the data folder is the user's.
-constexpr const char* OwnNames[] = {
+/// within one name, and what a write that is cut short leaves beside them. Only what was left aside beside these does
+/// a launch remove: whatever else lies in the data folder is the user's.
+struct OwnFile {
+    constexpr OwnFile(const char* name, const char* aside = ".tmp") : name(name), aside(aside) {}
+    const char* name;
+    const char* aside;
+};
+constexpr OwnFile OwnNames[] = {
     "change.journal",
     "change.journal.bad*",
     "prefs.json",
@@ -52,7 +57,8 @@ constexpr const char* OwnNames[] = {
     // The save files of the floors, the characters, the lifts and the world switches, and the copies of damaged ones.
     "files/*.qv?",
     "files/*.qv?.bad*",
-    "files/Resources/Bonus/*.txt",
+    "files/Resources/Bonus/BonusesOnScenes.txt",
+    "files/Resources/Bonus/AllQuestsBonuses.txt",
     "files/Resources/Screenshot/Screenshot*.jpg",
     "files/VyrPromo/*.png",
     "cache/AppStoreInfo.json",
@@ -64,10 +70,16 @@ constexpr const char* OwnNames[] = {
     "analytics/*.jsonl",
     "gallery/*.png",
     "gallery/*.mp4",
+    // A recording is written beside its name until it is finished.
+    {"cache/Recordings/recording_*.mp4", ".part"},
 };
 
-bool IsOwnName(const std::string& name) {
-    return std::ranges::any_of(OwnNames,
+/// The only files a change is of, and so the only ones its journal names: the save files and the copies of damaged
+/// ones, directly in their folder. Nothing that a link below that folder could lead elsewhere.
+constexpr const char* ChangedNames[] = {"files/*.qv?", "files/*.qv?.bad*"};
+
+bool IsChangedName(const std::string& name) {
+    return std::ranges::any_of(ChangedNames,
                                [&](const char* own) { return fnmatch(own, name.c_str(), FNM_PATHNAME) == 0; });
 }
 
@@ -80,10 +92,10 @@ std::vector<std::string> Parts(const fs::path& path) {
     return parts;
 }
 
-/// The path as the data folder's own name of a file the game writes, the same however the data folder is spelt and
-/// whatever links lead to it; nothing for any other file, or one that would not fit on a line of the journal.
+/// The path as the data folder's own name of a file that a change may be of, the same however the data folder is spelt
+/// and whatever links lead to it; nothing for any other file, or one that would not fit on a line of the journal.
 /// Below the data folder the path is taken as spelt, so that a link there cannot lead a name the game writes out of it.
-std::optional<std::string> OwnName(const std::string& path) {
+std::optional<std::string> ChangedName(const std::string& path) {
     const std::vector<std::string> parts = Parts(fs::absolute(path).lexically_normal());
     const fs::path data = Files::DataFolder();
     for (std::size_t inside = 1; inside < parts.size(); ++inside) {
@@ -92,7 +104,7 @@ std::optional<std::string> OwnName(const std::string& path) {
         fs::path name;
         for (std::size_t part = parts.size() - inside; part < parts.size(); ++part) name /= parts[part];
         std::error_code error;
-        if (!IsOwnName(name.string()) || !fs::equivalent(folder, data, error)) continue;
+        if (!IsChangedName(name.string()) || !fs::equivalent(folder, data, error)) continue;
         if (name.string().find('\n') != std::string::npos) return std::nullopt;
         return name.string();
     }
@@ -126,7 +138,7 @@ Journal ReadJournal() {
     for (std::string line; std::getline(lines, line);) {
         if (line.empty()) continue;
         // Only what a change of ours could have named: a file the game writes. Earlier versions named it in full.
-        const std::optional<std::string> name = OwnName(line.starts_with('/') ? line : JoinedToData(line));
+        const std::optional<std::string> name = ChangedName(line.starts_with('/') ? line : JoinedToData(line));
         if (name) {
             journal.names.push_back(*name);
             continue;
@@ -137,7 +149,17 @@ Journal ReadJournal() {
     return journal;
 }
 
+/// Whether anything stands aside of the file, a link that leads nowhere too.
+bool StandsAside(const std::string& path) {
+    struct stat status {};
+    return lstat(Files::Aside(path).c_str(), &status) == 0;
+}
+
 bool PutInPlace(const std::string& path) {
+    // A change writes its files aside itself, so what stands there and is not a regular file, a link to a file
+    // elsewhere say, is none of them: it is set aside as damage, and the file it would replace stays as it is.
+    if (struct stat status{}; lstat(Files::Aside(path).c_str(), &status) == 0 && !S_ISREG(status.st_mode))
+        return Files::MakeWay(Files::Aside(path));
     if (Allowed(WriteStep::Rename, path)) return Files::Move(Files::Aside(path), path);
     Log::Error("Cannot write " + path + ": " + Message(errno));
     return false;
@@ -145,22 +167,23 @@ bool PutInPlace(const std::string& path) {
 
 /// Adds the names of what stands aside beside a name the game writes, below the folder, that match the pattern's parts.
 /// A folder spelt out in the pattern is followed where it links; one that a `*` stands for, only when it is one.
-void FindAside(const fs::path& folder, std::span<const std::string> parts, std::set<std::string>& found) {
+void FindAside(const fs::path& folder, std::span<const std::string> parts, const std::string& aside,
+               std::set<std::string>& found) {
     const fs::path data = Files::DataFolder();
     std::error_code error;
     if (parts.size() > 1 && parts.front().find_first_of("*?[") == std::string::npos)
-        return FindAside(folder / parts.front(), parts.subspan(1), found);
+        return FindAside(folder / parts.front(), parts.subspan(1), aside, found);
     for (fs::directory_iterator entry(data / folder, error), end; !error && entry != end; entry.increment(error)) {
         const std::string file = entry->path().filename().string();
         std::error_code unknown;
         const fs::file_type type = entry->symlink_status(unknown).type();
         if (parts.size() > 1) {
             if (type == fs::file_type::directory && fnmatch(parts.front().c_str(), file.c_str(), 0) == 0)
-                FindAside(folder / file, parts.subspan(1), found);
+                FindAside(folder / file, parts.subspan(1), aside, found);
             continue;
         }
         const fs::path own = folder / fs::path(file).stem();
-        if (type == fs::file_type::regular && Files::Aside(own.string()) == (folder / file).string() &&
+        if (type == fs::file_type::regular && own.string() + aside == (folder / file).string() &&
             fnmatch(parts.front().c_str(), own.filename().c_str(), 0) == 0)
             found.insert((folder / file).string());
     }
@@ -170,7 +193,7 @@ void FindAside(const fs::path& folder, std::span<const std::string> parts, std::
 /// change still to be finished.
 void ClearLeftAside(const std::vector<std::string>& kept) {
     std::set<std::string> found;
-    for (const char* own : OwnNames) FindAside({}, Parts(own), found);
+    for (const auto& [own, aside] : OwnNames) FindAside({}, Parts(own), aside, found);
     for (const std::string& name : kept) found.erase(Files::Aside(name));
     for (const std::string& aside : found) {
         if (Files::Remove(JoinedToData(aside)))
@@ -184,7 +207,7 @@ bool Finish(const Journal& journal) {
     for (const std::string& name : journal.names) {
         const std::string path = JoinedToData(name);
         // A file that is not aside any more was put in place before the change was cut short.
-        if (Files::Exists(Files::Aside(path))) finished = PutInPlace(path) && finished;
+        if (StandsAside(path)) finished = PutInPlace(path) && finished;
     }
     // Should a file not go in place, the journal stays, and the next change or launch tries again.
     if (journal.standing && finished) {
@@ -229,7 +252,7 @@ bool Files::Together::Commit() {
     openChange->reset();
     std::vector<std::string> names;
     for (const std::string& path : change.paths) {
-        const std::optional<std::string> name = OwnName(path);
+        const std::optional<std::string> name = ChangedName(path);
         if (!name) {
             Log::Error("Cannot write " + path + " together with other files: it is not a file the game writes");
             change.failed = true;
@@ -241,7 +264,7 @@ bool Files::Together::Commit() {
     std::vector<std::string> places = change.paths;
     const Journal standing = ReadJournal();
     for (const std::string& name : standing.names) {
-        if (std::ranges::find(names, name) != names.end() || !Exists(Aside(JoinedToData(name)))) continue;
+        if (std::ranges::find(names, name) != names.end() || !StandsAside(JoinedToData(name))) continue;
         names.push_back(name);
         places.push_back(JoinedToData(name));
     }

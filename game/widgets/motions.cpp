@@ -29,6 +29,10 @@ void Shake::Displace(Vec2 offset) {
 
 }  // namespace UI
 
+void TransformGizmos::Describe(Class<TransformGizmos>& type) {
+    type.Field("_gizmoColor", &TransformGizmos::_gizmoColor).Field("_gizmosSize", &TransformGizmos::_gizmosSize);
+}
+
 void UniFader::Describe(Class<UniFader>& type) {
     type.Field("_currentValue", &UniFader::_currentValue)
         .Field("_fadeSpeed", &UniFader::_fadeSpeed)

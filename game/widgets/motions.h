@@ -78,6 +78,16 @@ private:
 /// Once set the tweening package's defaults; they are set at launch now, and it does nothing.
 class TweenSettingSetter : public Component {};
 
+/// Marked where an object stands while a scene was made, with a dot of this size and colour; in play it shows nothing.
+class TransformGizmos : public Component {
+public:
+    static void Describe(Class<TransformGizmos>& type);
+
+private:
+    Color _gizmoColor{0, 1, 1, 1};
+    float _gizmosSize = 0.025f;
+};
+
 /// Asks for smooth motion on a screen that stays lit.
 class FPSSetter : public Component {
 protected:

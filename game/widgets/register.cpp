@@ -31,6 +31,7 @@ void RegisterWidgets(Registry& registry) {
     registry.Add<SimpleSceneObjectTweener>("SimpleSceneObjectTweener");
     registry.Add<FPSSetter>("FPSSetter");
     registry.Add<TweenSettingSetter>("TweenSettingSetter");
+    registry.Add<TransformGizmos>("TransformGizmos");
     registry.Add<PanelShower>("PanelShower");
     registry.Add<TweenedPanelShower>("TweenedPanelShower");
     registry.Add<PanelScaleShower>("PanelScaleShower");

@@ -23,14 +23,29 @@ constexpr int MostQueuedPictures = 6;
 constexpr std::size_t MostQueuedTasks = 256;
 constexpr std::size_t RecordingsKept = 2;
 
-/// Also makes room, by removing all but the latest recordings.
+constexpr std::string_view RecordingStart = "recording_";
+constexpr std::string_view RecordingEnd = ".mp4";
+
+/// Also makes room, by removing all but the latest recordings; whatever else is in their folder stays.
 std::string NewPath() {
     const std::string folder = Files::TemporaryFolder() + "/Recordings";
     Files::MakeFolder(folder);
     std::error_code error;
-    std::set<fs::path> earlier(fs::directory_iterator(folder, error), {});
-    for (; earlier.size() > RecordingsKept; earlier.erase(earlier.begin())) Files::Remove(*earlier.begin());
-    return folder + "/recording_" + ReplaceAll(DateTime::Now().ToString(), ":", "-") + ".mp4";
+    // Named by the time they were started, so that the earliest come first.
+    std::set<fs::path> earlier;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        std::error_code unknown;
+        if (entry->symlink_status(unknown).type() == fs::file_type::regular && name.starts_with(RecordingStart) &&
+            name.ends_with(RecordingEnd))
+            earlier.insert(entry->path());
+    }
+    for (; earlier.size() > RecordingsKept; earlier.erase(earlier.begin())) {
+        if (Files::Remove(*earlier.begin()))
+            Log::Info("Removed " + earlier.begin()->string() + ", an earlier recording");
+    }
+    return folder + "/" + std::string(RecordingStart) + ReplaceAll(DateTime::Now().ToString(), ":", "-") +
+           std::string(RecordingEnd);
 }
 
 }  // namespace

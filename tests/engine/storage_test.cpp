@@ -222,26 +222,93 @@ TEST(Files, AJournalFollowsTheFolderNotItsSpelling) {
         EXPECT_FALSE(app.folder.Has("data/change.journal.bad"));
     }
 
-    // A folder inside that leads outside.
-    app.folder.Write("outside/w", "old");
-    app.folder.Write("outside/w.tmp", "new");
-    app.folder.Write("data/files/Floor.qv0.tmp", "newer");
-    app.folder.Write("data/change.journal", "files/evil/w\nfiles/Floor.qv0\n");
-    app.Launch();
-    EXPECT_EQ(app.folder.Read("outside/w"), "old");
-    EXPECT_EQ(app.folder.Read("outside/w.tmp"), "new");
-    EXPECT_EQ(app.folder.Read("data/files/Floor.qv0"), "newer");
-    EXPECT_FALSE(app.folder.Has("data/change.journal"));
-    EXPECT_EQ(app.folder.Read("data/change.journal.bad"), "files/evil/w\nfiles/Floor.qv0\n");
-    EXPECT_TRUE(app.Logged("names files/evil/w, which is not a file the game writes"));
+    // A folder inside that leads outside, wherever it is: a change is only ever of the save files.
+    std::filesystem::create_directories(data + "/bundles");
+    std::filesystem::create_directories(data + "/files/Resources");
+    std::filesystem::create_symlink(app.folder / "outside", data + "/bundles/evil");
+    std::filesystem::create_symlink(app.folder / "outside", data + "/files/Resources/Bonus");
+    const char* outside[] = {"files/evil/w", "bundles/evil/w", "files/Resources/Bonus/w.txt"};
+    for (std::size_t i = 0; i < std::size(outside); ++i) {
+        SCOPED_TRACE(outside[i]);
+        const std::string name = std::filesystem::path(outside[i]).filename();
+        const std::string copy = "data/change.journal.bad" + (i == 0 ? "" : std::to_string(i + 1));
+        app.folder.Write("outside/" + name, "old");
+        app.folder.Write("outside/" + name + ".tmp", "new");
+        app.folder.Write("data/files/Floor.qv0.tmp", "newer");
+        app.folder.Write("data/change.journal", outside[i] + std::string("\nfiles/Floor.qv0\n"));
+        app.Launch();
+        EXPECT_EQ(app.folder.Read("outside/" + name), "old");
+        EXPECT_EQ(app.folder.Read("outside/" + name + ".tmp"), "new");
+        EXPECT_EQ(app.folder.Read("data/files/Floor.qv0"), "newer");
+        EXPECT_FALSE(app.folder.Has("data/change.journal"));
+        EXPECT_EQ(app.folder.Read(copy), outside[i] + std::string("\nfiles/Floor.qv0\n"));
+        EXPECT_TRUE(app.Logged("names " + std::string(outside[i]) + ", which is not a file the game writes"));
+    }
+}
+
+// A change writes its files aside itself: a link or anything else that stands there is not one of them.
+TEST(Files, WhatStandsAsideAndIsNotARegularFileIsNeverPutInPlace) {
+    TestApp app(RegisterEngine, TestApp::Later());
+    const std::string data = app.folder / "data";
+    std::filesystem::create_directories(data + "/files");
+    const auto link = [&](const std::string& name) {
+        std::filesystem::create_symlink(app.folder / "outside.qv0", data + "/files/" + name);
+    };
+    const struct {
+        const char* what;
+        std::function<void()> make;
+    } cases[] = {
+        {"a link to a file outside", [&] { link("Floor.qv0.tmp"); }},
+        {"a link that leads nowhere",
+         [&] { link("Floor.qv0.tmp"), std::filesystem::remove(app.folder / "outside.qv0"); }},
+        {"a folder", [&] { app.folder.Write("data/files/Floor.qv0.tmp/kept", "mine"); }},
+    };
+    for (const auto& [what, make] : cases) {
+        SCOPED_TRACE(what);
+        for (const char* name : {"data/files/Floor.qv0.tmp.bad", "outside.qv0"})
+            std::filesystem::remove_all(app.folder / name);
+        app.folder.Write("outside.qv0", "outside");
+        app.folder.Write("data/files/Floor.qv0", "saved");
+        app.folder.Write("data/files/Floor.qv3", "old");
+        app.folder.Write("data/files/Floor.qv3.tmp", "new");
+        make();
+        // At a launch, and where a commit carries the names of a change still standing.
+        for (const bool launch : {true, false}) {
+            SCOPED_TRACE(launch ? "at a launch" : "in a commit");
+            app.folder.Write("data/change.journal", "files/Floor.qv0\nfiles/Floor.qv3\n");
+            if (launch) {
+                app.Launch();
+            } else {
+                app.folder.Write("data/files/Floor.qv3.tmp", "newer");
+                Files::Together together;
+                EXPECT_TRUE(Files::Replace(Files::PersistentFolder() + "/Other.qv0", "new"));
+                EXPECT_TRUE(together.Commit());
+            }
+            EXPECT_EQ(app.folder.Read("data/files/Floor.qv0"), "saved");
+            EXPECT_EQ(app.folder.Read("data/files/Floor.qv3"), launch ? "new" : "newer");
+            EXPECT_FALSE(app.folder.Has("data/change.journal"));
+            struct stat status {};
+            EXPECT_EQ(lstat((data + "/files/Floor.qv0.tmp").c_str(), &status), -1);
+            EXPECT_TRUE(app.Logged(data + "/files/Floor.qv0.tmp is not a regular file, and has been set aside as " +
+                                   data + "/files/Floor.qv0.tmp.bad"));
+            std::filesystem::rename(data + "/files/Floor.qv0.tmp.bad", data + "/files/Floor.qv0.tmp");
+        }
+        if (std::filesystem::exists(app.folder / "outside.qv0")) {
+            EXPECT_EQ(app.folder.Read("outside.qv0"), "outside");
+        }
+        std::filesystem::remove_all(data + "/files/Floor.qv0.tmp");
+    }
 }
 
 TEST(Files, ALaunchRemovesOnlyWhatTheGameLeftAsideBesideANameItWrites) {
     TestApp app(RegisterEngine, TestApp::Later());
     // A data folder given by the user may hold anything: the user's own, however it is named.
-    const char* users[] = {"mystuff/notes.tmp",        "mystuff/deep/draft.tmp",      "gallery/picture.tmp",
-                           "files/MyDrawing.tmp",      "cache/download.tmp",          "notes.tmp",
-                           "files/deep/Floor.qv0.tmp", "mystuff/files/Floor.qv0.tmp", "files/Floor.qv0.tmp.tmp"};
+    const char* users[] = {"mystuff/notes.tmp", "mystuff/deep/draft.tmp", "gallery/picture.tmp", "files/MyDrawing.tmp",
+                           "cache/download.tmp", "notes.tmp", "files/deep/Floor.qv0.tmp", "mystuff/files/Floor.qv0.tmp",
+                           "files/Floor.qv0.tmp.tmp", "cache/Recordings/MyClip.mp4.part",
+                           "cache/Recordings/recording_1.mp4.tmp",
+                           // Reached through a link in a folder that a name's `*` stands for.
+                           "outside/w.tmp"};
     const char* games[] = {"files/Lost.qv0.tmp",
                            "files/Lost.qv3.bad2.tmp",
                            "prefs.json.tmp",
@@ -249,7 +316,10 @@ TEST(Files, ALaunchRemovesOnlyWhatTheGameLeftAsideBesideANameItWrites) {
                            "cache/CachedText/en1.t.tmp",
                            "bundles/rooms/0a1b.tmp",
                            "files/Resources/Bonus/AllQuestsBonuses.txt.tmp",
-                           "gallery/Photo.png.tmp"};
+                           "gallery/Photo.png.tmp",
+                           "cache/Recordings/recording_2026-12-30T09-00-00.mp4.part"};
+    std::filesystem::create_directories(app.folder / "data/bundles");
+    std::filesystem::create_symlink(app.folder / "data/outside", app.folder / "data/bundles/evil");
     for (const char* name : users) app.folder.Write("data/" + std::string(name), "mine");
     for (const char* name : games) app.folder.Write("data/" + std::string(name), "stray");
     app.Launch();

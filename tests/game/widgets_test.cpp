@@ -94,6 +94,7 @@ TEST_F(Widgets, ADelayedStartUncoversTheSceneAfterAHold) {
 // What scenes kept from their making still loads, and its wired operations run and change nothing: no save is written.
 TEST_F(Widgets, TheBehavioursLeftFromMakingAScenePlayAlongAndDoNothing) {
     app.LoadScene(R"([{"name": "Maker", "components": {"TweenSettingSetter": {}, "BeginTest": {},
+        "TransformGizmos": {"_gizmoColor": "#ff00ff", "_gizmosSize": 0.05},
         "TestSceneInitializer": {}, "SceneDelayStarter": {"_events": [{"_framesDelay": 1, "OnDelayEvent": [
             ".:BeginTest.Begin", ".:TestSceneInitializer.LoadScene", ".:TestSceneInitializer.SaveScene"]}]}}}])");
     app.Run(0.5f);

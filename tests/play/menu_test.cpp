@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "engine/audio/audio_listener.h"
 #include "engine/device/date_time.h"
 #include "engine/device/device.h"
@@ -115,6 +117,43 @@ TEST_F(MenuTest, OnlyTheRightAnswerRemovesTheSaves) {
     Enter(gate->CurrentExample().Result());
     EXPECT_FALSE(Files::Exists(save));
     EXPECT_FALSE(Prefs::Has("IsQuest17"));
+}
+
+// Starting anew removes the game's save files and the copies it kept of damaged ones, each with a line; whatever else
+// is in their folder stays, whether the folder is the game's own or one that it links to, such as a synced one.
+TEST_F(MenuTest, StartingAnewRemovesOnlyTheSaveFiles) {
+    const char* saves[] = {"FirstFloor.qv0",           "QvCharactersMain.qv1", "FirstFloor.qv3",
+                           "QvWorldSwitcher.qvw",      "FirstFloor.qv0.bad",   "FirstFloor.qv3.bad2",
+                           "QvCharactersScene.qv0.tmp"};
+    const char* users[] = {"MyNotes.txt", "Report.odt", "FirstFloor.qv0 copy", "old.qv", "Resources/Bonus/mine.txt"};
+    for (const bool linked : {false, true}) {
+        SCOPED_TRACE(linked ? "linked to a synced folder" : "the game's own folder");
+        Quit();
+        std::filesystem::remove_all(folder / "data");
+        std::filesystem::remove_all(folder / "synced");
+        const std::string saved = linked ? "synced/" : "data/files/";
+        if (linked) {
+            std::filesystem::create_directories(folder / "synced");
+            std::filesystem::create_directories(folder / "data");
+            std::filesystem::create_symlink(folder / "synced", folder / "data/files");
+        }
+        for (const char* name : saves) folder.Write(saved + name, "the game's");
+        for (const char* name : users) folder.Write(saved + name, "mine");
+        folder.Write("outside.qv0", "mine");
+        std::filesystem::create_symlink(folder / "outside.qv0", folder / (saved + "Linked.qv0"));
+        OpenMenu();
+        // A file of a change that could not go in place yet, which would otherwise go in place at the next change.
+        folder.Write(saved + saves[6], "the game's");
+        Press("restart");
+        Enter(FindComponent<MathCodeChacker>()->CurrentExample().Result());
+        for (const char* name : saves) {
+            EXPECT_FALSE(folder.Has(saved + name)) << name;
+            EXPECT_TRUE(Logged("Removed " + Files::PersistentFolder() + "/" + name + " to start anew")) << name;
+        }
+        for (const char* name : users) EXPECT_EQ(folder.Read(saved + name), "mine") << name;
+        EXPECT_TRUE(std::filesystem::is_symlink(folder / (saved + "Linked.qv0")));
+        EXPECT_EQ(folder.Read("outside.qv0"), "mine");
+    }
 }
 
 TEST_F(MenuTest, AChildsYearOfBirthKeepsTheLinksShut) {

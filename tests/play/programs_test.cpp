@@ -144,45 +144,60 @@ TEST_F(ProgramsTest, ASecondCopySpeaksTheLanguageTheRunningCopySaved) {
 }
 
 // The real game on a folder that another copy holds: it says so in a line and in a box of the child's language, exits
-// with 3 and leaves every file of the folder as it was, even the change the other copy has not finished.
+// with 3 and leaves every file of the folder as it was, even the change the other copy has not finished. The same when
+// it is started as a child starts it, with no folder given, so that the language is that of the folder it was refused.
 TEST_F(ProgramsTest, ASecondCopyOfTheGameTouchesNothingAndSaysSoInTheChildsLanguage) {
-    folder.Write("data/prefs.json", R"({"CurrentLanguage": 30})");
-    folder.Write("data/files/Floor.qv0", "old");
-    folder.Write("data/files/Floor.qv0.tmp", "new");
-    folder.Write("data/change.journal", "files/Floor.qv0\n");
-    const int lock = open(folder.Write("data/lock", "").c_str(), O_RDWR | O_CLOEXEC);
-    ASSERT_EQ(flock(lock, LOCK_EX | LOCK_NB), 0);
-    const auto snapshot = [&] {
-        std::map<std::string, std::pair<std::string, std::filesystem::file_time_type>> files;
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder / "data")) {
-            const std::string name = entry.path().lexically_relative(folder / "").string();
-            files[name] = {entry.is_directory() ? "" : folder.Read(name), entry.last_write_time()};
-        }
-        return files;
+    const struct {
+        const char* how;
+        std::string data;
+        const char* start;
+    } starts[] = {
+        {"on the folder given", "data", "$GAME $OPTS"},
+        {"as a child starts it", "home/.local/share/dollhouse",
+         "env -u XDG_DATA_HOME HOME=\"$PWD/home\" $GAME ${OPTS#--data-dir data }"},
     };
-    const auto before = snapshot();
+    for (const auto& [how, data, start] : starts) {
+        SCOPED_TRACE(how);
+        folder.Write(data + "/prefs.json", R"({"CurrentLanguage": 30})");
+        folder.Write(data + "/files/Floor.qv0", "old");
+        folder.Write(data + "/files/Floor.qv0.tmp", "new");
+        folder.Write(data + "/change.journal", "files/Floor.qv0\n");
+        const int lock = open(folder.Write(data + "/lock", "").c_str(), O_RDWR | O_CLOEXEC);
+        ASSERT_EQ(flock(lock, LOCK_EX | LOCK_NB), 0);
+        const auto snapshot = [&] {
+            std::map<std::string, std::pair<std::string, std::filesystem::file_time_type>> files;
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(folder / data)) {
+                const std::string name = entry.path().lexically_relative(folder / "").string();
+                files[name] = {entry.is_directory() ? "" : folder.Read(name), entry.last_write_time()};
+            }
+            return files;
+        };
+        const auto before = snapshot();
 
-    EXPECT_EQ(Shell("env -u DISPLAY -u WAYLAND_DISPLAY $GAME $OPTS"), 3);
-    EXPECT_THAT(folder.Read("err"), HasSubstr("Another copy of the game is running"));
-    EXPECT_EQ(std::ranges::count(folder.Read("err"), '\n'), 1) << folder.Read("err");
+        EXPECT_EQ(Shell(std::string("env -u DISPLAY -u WAYLAND_DISPLAY ") + start), 3);
+        EXPECT_THAT(folder.Read("err"), HasSubstr("Another copy of the game is running"));
+        EXPECT_EQ(std::ranges::count(folder.Read("err"), '\n'), 1) << folder.Read("err");
 
-    // The box is closed as a child would close it, by its button's key.
-    folder.Write("box.sh",
-                 "LANG=C.UTF-8 $GAME $OPTS 2>err & game=$!\n"
-                 "while kill -0 $game 2>/dev/null; do\n"
-                 "  for w in $(xdotool search --maxdepth 1 --class ''); do\n"
-                 "    name=$(xdotool getwindowname $w) && [ -n \"$name\" ] && echo \"$name\" >title && "
-                 "xdotool windowfocus --sync $w key Return\n"
-                 "  done\n"
-                 "  sleep 0.2\n"
-                 "done\n"
-                 "wait $game");
-    EXPECT_EQ(Shell("export GAME OPTS; timeout 60 xvfb-run -a -s '-screen 0 1280x720x24' bash box.sh"), 3)
-        << folder.Read("err");
-    EXPECT_EQ(folder.Read("title"), "Кукольный дом\n");
-    EXPECT_THAT(folder.Read("err"), HasSubstr("Another copy of the game is running"));
-    EXPECT_EQ(snapshot(), before);
-    close(lock);
+        // The box is closed as a child would close it, by its button's key.
+        folder.Write("box.sh",
+                     std::string("LANG=C.UTF-8 ") + start +
+                         " 2>err & game=$!\n"
+                         "while kill -0 $game 2>/dev/null; do\n"
+                         "  for w in $(xdotool search --maxdepth 1 --class ''); do\n"
+                         "    name=$(xdotool getwindowname $w) && [ -n \"$name\" ] && echo \"$name\" >title && "
+                         "xdotool windowfocus --sync $w key Return\n"
+                         "  done\n"
+                         "  sleep 0.2\n"
+                         "done\n"
+                         "wait $game");
+        std::filesystem::remove(folder / "title");
+        EXPECT_EQ(Shell("export GAME OPTS; timeout 60 xvfb-run -a -s '-screen 0 1280x720x24' bash box.sh"), 3)
+            << folder.Read("err");
+        EXPECT_EQ(folder.Read("title"), "Кукольный дом\n");
+        EXPECT_THAT(folder.Read("err"), HasSubstr("Another copy of the game is running"));
+        EXPECT_EQ(snapshot(), before);
+        close(lock);
+    }
 }
 
 // Minimised, the window's loop looks for the window's return a few times a second and sleeps in between, whatever

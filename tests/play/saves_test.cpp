@@ -1079,7 +1079,8 @@ TEST_F(SavesTest, TheWorldSwitchesChangeWithTheFloorWhenBothSaveAtOnce) {
     }
 }
 
-TEST_F(SavesTest, ADamagedWorldSwitchFileIsKeptWithAWarningThatSaysWhy) {
+// One damage after another, each kept beside the copies of the earlier ones, and each warning names the copy made.
+TEST_F(SavesTest, ADamagedWorldSwitchFileIsKeptWithAWarningThatSaysWhyAndNamesItsCopy) {
     folder.Write("assets/scenes/Fuses.json", R"({"objects": [{"name": "Switches", "components":
         {"QvWorldSwitchersStorage": {"_switchers": [{"_name": "A", "_state": 1}]}}}]})");
     const std::string whole = Fields(1, 2, std::string_view("B"), 2, std::string_view("A"), 0);
@@ -1087,24 +1088,32 @@ TEST_F(SavesTest, ADamagedWorldSwitchFileIsKeptWithAWarningThatSaysWhy) {
         std::string bytes;
         const char* why;
         int a;
+        bool unreadable = false;
     } cases[] = {
         {whole.substr(0, 15), "QvWorldSwitcher.qvw is damaged: No 16 bytes at 8 in a packet of 15", 1},
         {whole.substr(0, 5), "QvWorldSwitcher.qvw holds 5 bytes, fewer than 8", 1},
         {Fields(2) + whole.substr(4), "QvWorldSwitcher.qvw is of version 2, not 1", 1},
         {Fields(1, 2, std::string_view("A\xFF"), 2) + whole.substr(17),
          "QvWorldSwitcher.qvw: the switch in place 1 cannot be read and is left out (its name is not UTF-8)", 0},
+        {whole, "QvWorldSwitcher.qvw cannot be read", 1, true},
     };
-    for (const auto& test : cases) {
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& test = cases[i];
         SCOPED_TRACE(test.why);
+        const std::string copy = "QvWorldSwitcher.qvw.bad" + (i == 0 ? "" : std::to_string(i + 1));
         Quit();
         folder.Write("data/files/QvWorldSwitcher.qvw", test.bytes);
-        Launch("Fuses");
+        // The switches are read as the first scene that holds them opens.
+        Launch("Showcase");
+        if (test.unreadable)
+            Files::InterceptReads([](const std::string& path) { return !path.ends_with("/QvWorldSwitcher.qvw"); });
+        game->Go("Fuses");
+        Files::InterceptReads({});
         EXPECT_EQ(QvWorldSwitchersStorage::Instance()->GetSwitcherState("A"), test.a);
-        EXPECT_TRUE(Logged(std::string(test.why) + "; the file is kept as QvWorldSwitcher.qvw.bad at the next save"));
+        EXPECT_TRUE(Logged(std::string(test.why) + "; the file is kept as " + copy + " at the next save"));
         game->Wait(1.5);
         Quit();
-        EXPECT_EQ(Saved("QvWorldSwitcher.qvw.bad"), test.bytes);
-        std::filesystem::remove(folder / "data/files/QvWorldSwitcher.qvw.bad");
+        EXPECT_EQ(Saved(copy), test.bytes);
     }
     EXPECT_TRUE(Logged("Incorrect file or filename QvWorldSwitcher.qvw")) << "the line of old stays";
 }

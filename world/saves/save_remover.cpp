@@ -1,9 +1,14 @@
 #include "world/saves/save_remover.h"
 
+#include <fnmatch.h>
+
+#include <algorithm>
 #include <filesystem>
+#include <initializer_list>
 
 #include "engine/assets/class.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/log.h"
 #include "engine/storage/files.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
@@ -19,11 +24,26 @@ void QvSaveRemover::Describe(Class<QvSaveRemover>& type) {
         .Operation("RemoveFiles", &QvSaveRemover::RemoveFiles);
 }
 
+namespace {
+
+/// The save files, the copies kept of damaged ones and what a write left beside them: what starting anew removes of
+/// the save folder. Whatever else is there, a user's notes or the documents of a folder it is linked to, stays.
+bool IsSaveFileName(const std::string& name) {
+    return std::ranges::any_of(std::initializer_list<const char*>{"*.qv?", "*.qv?.bad*", "*.qv?.tmp"},
+                               [&](const char* save) { return fnmatch(save, name.c_str(), 0) == 0; });
+}
+
+}  // namespace
+
 void QvSaveRemover::RemoveFiles() {
     AppSaveLoad::AssignModule(std::make_unique<AppIOMono>());
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(AppSaveLoad::IOPath().value(), error)) {
-        if (entry.is_regular_file(error)) Files::Remove(entry.path());
+        std::error_code unknown;
+        if (entry.symlink_status(unknown).type() != std::filesystem::file_type::regular ||
+            !IsSaveFileName(entry.path().filename().string()))
+            continue;
+        if (Files::Remove(entry.path())) Log::Info("Removed " + entry.path().string() + " to start anew");
     }
     AppSaveLoad::ForgetKept(AppSaveLoad::IOPath().value());
     // The switches would outlive their file and leave a new house dark; the next floor brings a fresh set.
