@@ -68,8 +68,9 @@ constexpr OwnFile OwnNames[] = {
     "bundles/*/*",
     "analytics/*.json",
     "analytics/*.jsonl",
-    "gallery/*.png",
-    "gallery/*.mp4",
+    // Photos and shared recordings, in a folder that may lead to the user's own pictures.
+    "gallery/screenshot*.png",
+    "gallery/recording_*.mp4",
     // A recording is written beside its name until it is finished.
     {"cache/Recordings/recording_*.mp4", ".part"},
 };

@@ -306,7 +306,7 @@ TEST(Files, ALaunchRemovesOnlyWhatTheGameLeftAsideBesideANameItWrites) {
     const char* users[] = {"mystuff/notes.tmp", "mystuff/deep/draft.tmp", "gallery/picture.tmp", "files/MyDrawing.tmp",
                            "cache/download.tmp", "notes.tmp", "files/deep/Floor.qv0.tmp", "mystuff/files/Floor.qv0.tmp",
                            "files/Floor.qv0.tmp.tmp", "cache/Recordings/MyClip.mp4.part",
-                           "cache/Recordings/recording_1.mp4.tmp",
+                           "cache/Recordings/recording_1.mp4.tmp", "gallery/Holiday.png.tmp", "gallery/MyClip.mp4.tmp",
                            // Reached through a link in a folder that a name's `*` stands for.
                            "outside/w.tmp"};
     const char* games[] = {"files/Lost.qv0.tmp",
@@ -316,7 +316,8 @@ TEST(Files, ALaunchRemovesOnlyWhatTheGameLeftAsideBesideANameItWrites) {
                            "cache/CachedText/en1.t.tmp",
                            "bundles/rooms/0a1b.tmp",
                            "files/Resources/Bonus/AllQuestsBonuses.txt.tmp",
-                           "gallery/Photo.png.tmp",
+                           "gallery/screenshot3.png.tmp",
+                           "gallery/recording_2026-12-30T09-00-00-2.mp4.tmp",
                            "cache/Recordings/recording_2026-12-30T09-00-00.mp4.part"};
     std::filesystem::create_directories(app.folder / "data/bundles");
     std::filesystem::create_symlink(app.folder / "data/outside", app.folder / "data/bundles/evil");
