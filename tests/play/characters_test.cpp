@@ -1,11 +1,16 @@
 #include "engine/input/gesture_router.h"
 #include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "tests/play/play_test.h"
 #include "tests/support/test_app.h"
 #include "world/characters/dress_slot.h"
+#include "world/characters/hands.h"
 #include "world/containers/beds.h"
+#include "world/containers/surfaces.h"
+#include "world/registry/scene_characters_controller.h"
+#include "world/registry/scene_props_controller.h"
 #include "world/touch/props_adaptor.h"
 
 namespace dollhouse {
@@ -53,6 +58,52 @@ protected:
             }
         }
         return false;
+    }
+
+    static Vec2 Face(Ref<QvCharacterData> character) {
+        return character->GetTransform()->Find("Body/Head")->GetComponent<SpriteRenderer>()->WorldBounds().Center();
+    }
+
+    /// Takes the character from the panel and puts it in the middle of a seat, a carrier or a bed.
+    Ref<QvCharacterData> SeatIn(const char* who, const char* seat) {
+        const auto place = Named<QvPropsContainer>(seat);
+        const auto character =
+            Summon(who, {place->GetTransform()->ToWorld(place->ContainerPlaceRect().Center()).x, -4.4f});
+        character->Grab(character, &UncheckedArgs);
+        EXPECT_TRUE(place->ContainObject(character)) << seat;
+        game->Wait(1.5);
+        return character;
+    }
+
+    void FillHands(Ref<QvCharacterData> character) {
+        for (const Ref<QvPropsContainer>& hand : character->BodyContainers()) {
+            if (!hand.Is<QvPropsContainerCharacterHand>()) continue;
+            const auto apple = Spawn("fruit/apple", Vec2(character->GetTransform()->Position()) + Vec2(6, 0));
+            apple->Grab(apple, &UncheckedArgs);
+            ASSERT_TRUE(hand->ContainObject(apple));
+        }
+        game->Wait(1.5);
+    }
+
+    /// The first picture drawn over the thing: of a character, of another thing, or of a piece of furniture but for
+    /// the one the thing is in, which shows what it holds between its back and its front.
+    static std::string DrawnOver(Ref<QvPropsData> thing) {
+        const auto holder = HolderOf(thing);
+        const Ref<Transform> own =
+            holder && !holder.Is<QvPropsContainerFloor>() ? holder->GetTransform()->Parent() : nullptr;
+        for (const Ref<Renderer>& other : FindComponents<Renderer>()) {
+            const Ref<Transform> at = other->GetTransform();
+            if (!other->IsEnabled() || other.Is<ParticleSystem>() || other->WorldBounds().width == 0 ||
+                at->IsChildOf(thing->GetTransform()) ||
+                (own && at->IsChildOf(own) && !other->GetComponentInParent<QvPropsData>()))
+                continue;
+            for (const Ref<Renderer>& picture : thing->GetComponentsInChildren<Renderer>()) {
+                if (picture->IsEnabled() && picture->WorldBounds().Overlaps(other->WorldBounds()) &&
+                    picture->GetTransform()->Depth() > at->Depth())
+                    return (at->Parent() ? at->Parent()->Name() + "/" : std::string()) + other->Name();
+            }
+        }
+        return "";
     }
 
     /// In reach of a finger, and, when it lies on the floor where their shapes meet, drawn in front of the character.
@@ -148,6 +199,133 @@ TEST_F(CharactersTest, AThingLetGoOverACharacterBeforeAnyPlaceStaysInSightAndRea
     EXPECT_EQ(HolderOf(teddy), Named<QvPropsContainer>("Bedroom/Bed/Quilt"));
     EXPECT_NEAR(teddy->GetTransform()->Position().x, Named<Transform>("Bedroom/Bed/Left")->Position().x, 0.5f);
     EXPECT_TRUE(HiddenBehind(teddy, sleeper));
+}
+
+// On the real floors, what is let go over a character stays on the place the child chose wherever that place shows it
+// whole: a carrier keeps what it took, in front of its rider, and a character let go in it rides too. Where the thing
+// must go down to the floor, it lands in front of whoever is there and of what they sit or ride in, and never on what
+// was put down before; a ring that holds one thing holds it at its centre. Drawn whole, with a touch point; and a
+// load puts each back where it was, even one that a character has since come to stand in front of.
+TEST_F(CharactersTest, AThingLetGoStaysWholeInSightOnThePlaceChosenWhereverItCanOrInFrontOfAllThere) {
+    const struct {
+        const char* what;
+        const char* scene;
+        const char* who;
+        const char* seat;  // Where it sits or rides, or none when it stands at `at`.
+        Vec2 at;
+        bool handsFull;
+        std::vector<const char*> things;  // Let go one after another over the middle of its face.
+        const char* place;                // Where each ends, when that is the point of the case.
+    } cases[] = {
+        {"a rider in the lift", "FirstFloor", "fox_adult", "Lift/Cabin", {}, false, {"home/cushion_flower"}, "Cabin"},
+        {"a rider in the trolley",
+         "FirstFloor",
+         "rabbit_kid",
+         "Trolley/Basket",
+         {},
+         false,
+         {"home/envelope"},
+         "Basket"},
+        {"a rider in the trolley with full hands",
+         "FirstFloor",
+         "mouse_kid",
+         "Trolley/Basket",
+         {},
+         true,
+         {"accessories/handbag", "accessories/purse"},
+         nullptr},
+        {"four over one standing",
+         "FirstFloor",
+         "cat_kid",
+         nullptr,
+         {2.6f, -4.2f},
+         false,
+         {"toys/beach_ball", "garden/daisies", "home/cushion_star", "toys/teddy_bear"},
+         "Ground"},
+        {"four before the red dresser",
+         "Hypermarket_Floor_04",
+         "cat_adult",
+         nullptr,
+         {-17.68f, -4.2f},
+         false,
+         {"dishes/blue_mug", "dishes/lilac_mug", "dishes/yellow_mug", "dishes/glass"},
+         "Ground"},
+        {"in the ball pit with full hands",
+         "ThirdFloor",
+         "cat_kid",
+         "BallPit/Balls",
+         {},
+         true,
+         {"music/tambourine"},
+         nullptr},
+        {"in the car with full hands",
+         "Basement",
+         "bear_adult",
+         "Car/FrontSeat",
+         {},
+         true,
+         {"sport/football", "sport/basketball", "home/parcel"},
+         "Ground"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        Launch(each.scene);
+        const auto character = each.seat ? SeatIn(each.who, each.seat) : Summon(each.who, each.at);
+        if (each.handsFull) FillHands(character);
+        std::vector<Ref<QvPropsData>> things;
+        for (const char* item : each.things) {
+            SCOPED_TRACE(item);
+            things.push_back(Spawn(item, {character->GetTransform()->Position().x + 4, -4.6f}));
+            Carry(things.back(), Face(character));
+            ASSERT_TRUE(HolderOf(things.back())) << "it came to rest";
+            if (each.place) {
+                EXPECT_EQ(HolderOf(things.back())->Name(), each.place);
+            }
+        }
+        for (const Ref<QvPropsData>& thing : things) {
+            SCOPED_TRACE(thing->Name());
+            game->Look(thing->GetTransform()->Position().x);
+            EXPECT_TRUE(GameState::TouchPoint(thing->GetObject())) << "no finger reaches it";
+            EXPECT_EQ(DrawnOver(thing), "") << "on " << HolderOf(thing)->Name();
+        }
+    }
+
+    // A character let go in the lift over another rides too, where it was let go.
+    Launch("FirstFloor");
+    const auto fox = SeatIn("fox_adult", "Lift/Cabin");
+    const auto mouse = Summon("mouse_adult", Vec2(fox->GetTransform()->Position()) + Vec2(6, 0));
+    const Vec2 over = Face(fox) + Vec2(0.3f, -0.5f);
+    Carry(mouse, over);
+    EXPECT_EQ(HolderOf(mouse)->Name(), "Cabin");
+    EXPECT_EQ(mouse->StandOnSceneName(), "HouseLift");
+    EXPECT_NEAR(mouse->GetWorldBoundCenter().x, over.x, 0.05f);
+
+    // A ring that holds one thing holds it at its centre, whoever stands below.
+    const auto ring = Named<QvPropsContainer>("Hob/RightRing");
+    const Vec2 centre(ring->GetTransform()->ToWorld(ring->ContainerPlaceRect().Center()));
+    Summon("rabbit_adult", {centre.x + 0.2f, -4.2f});
+    const auto pot = Spawn("cookware/cooking_pot", centre + Vec2(-3, -3.3f));
+    Carry(pot, centre + Vec2(0.1f, 0.4f));
+    EXPECT_EQ(HolderOf(pot), ring);
+    EXPECT_NEAR(pot->GetTransform()->Position().x, centre.x, 0.001f);
+
+    // What a load puts back stays where it was, though one now stands before it that would hide it.
+    const auto mantel = Named<QvPropsContainer>("Mantel");
+    const auto clock = Spawn("home/mantel_clock", Vec2(mantel->GetTransform()->Position()) + Vec2(0, 0.6f));
+    ASSERT_EQ(HolderOf(clock), mantel);
+    Summon("bear_adult", {clock->GetTransform()->Position().x, -3.6f});
+    std::vector<std::tuple<std::int64_t, std::int64_t, Vec3>> before;
+    for (const Ref<QvPropsData>& item : QvScenePropsController::Instance()->GetAllProps()) {
+        if (item && HolderOf(item))
+            before.emplace_back(item->PropsID(), HolderOf(item)->ContainerID(), item->GetTransform()->LocalPosition());
+    }
+    Launch("FirstFloor");
+    for (const auto& [id, holder, at] : before) {
+        const auto item = QvScenePropsController::Instance()->GetProps(id);
+        ASSERT_TRUE(item && HolderOf(item)) << id;
+        EXPECT_EQ(HolderOf(item)->ContainerID(), holder) << item->Name();
+        EXPECT_NEAR(Distance(item->GetTransform()->LocalPosition(), at), 0, 0.0001f) << item->Name();
+    }
 }
 
 // Where such a thing goes, on the floor and on the furniture: beside the one that hides it, on the nearer side, or on

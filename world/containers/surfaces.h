@@ -37,6 +37,9 @@ public:
     /// Puts the thing standing on a floor that `part` belongs to, if any, down again where all it now carries fits:
     /// a character at an end of the floor that is handed one more thing reaches further out.
     static void KeepOnFloor(Ref<Transform> part);
+    /// Takes a thing that another place cannot show where it was let go: at the point the floor chooses, nothing put
+    /// down here before is in the way.
+    bool ContainSent(Ref<QvPropsData> item, Vec3 worldPoint);
 
 protected:
     bool InternalContainObject(Ref<QvPropsData> item, Vec3 place) override;
@@ -44,7 +47,10 @@ protected:
 private:
     /// The local x at which the item's pivot keeps the item and all it carries within the width, near `x`.
     float PlaceFor(Ref<QvPropsData> item, float x) const;
-    Vec3 InSightOfCharacters(Ref<QvPropsData> item, Vec3 place) const;
+    /// `chosen`: the point is the floor's, not where the child let the thing go.
+    Vec3 InSightOfCharacters(Ref<QvPropsData> item, Vec3 place, bool chosen) const;
+
+    bool _sent = false;
 };
 
 /// A surface that characters can stand on too.
