@@ -309,6 +309,19 @@ TEST_F(CharactersTest, AThingLetGoStaysWholeInSightOnThePlaceChosenWhereverItCan
     EXPECT_EQ(HolderOf(pot), ring);
     EXPECT_NEAR(pot->GetTransform()->Position().x, centre.x, 0.001f);
 
+    // What is let go on a dish that a character holds stays on the dish.
+    const auto bear = Summon("bear_adult", {-6, -4.2f});
+    const auto plate = Spawn("dishes/blue_plate", {-2, -4.6f});
+    plate->Grab(plate, &UncheckedArgs);
+    for (const Ref<QvPropsContainer>& hand : bear->BodyContainers()) {
+        if (hand.Is<QvPropsContainerCharacterHand>() && hand->ContainObject(plate)) break;
+    }
+    game->Wait(1.5);
+    const auto dish = plate->GetComponent<QvPropsContainer>();
+    const auto bun = Spawn("bakery/bun", {-2, -4.6f});
+    Carry(bun, Vec2(plate->GetWorldBoundCenter()) + Vec2(0, 0.3f));
+    EXPECT_EQ(HolderOf(bun), dish);
+
     // What a load puts back stays where it was, though one now stands before it that would hide it.
     const auto mantel = Named<QvPropsContainer>("Mantel");
     const auto clock = Spawn("home/mantel_clock", Vec2(mantel->GetTransform()->Position()) + Vec2(0, 0.6f));
@@ -334,10 +347,25 @@ TEST_F(CharactersTest, AThingLetGoStaysWholeInSightOnThePlaceChosenWhereverItCan
 // to the floor. One who sits or lies pushes nothing on the floor aside.
 TEST_F(CharactersTest, AThingLetGoBehindACharacterGoesBesideOnTheNearerSideWithRoomOrElseInFront) {
     enum Where { Left, Right, InFront, Stays };
+    // Beside is beside: the thing's edge this near the character's, give or take the arm that reached for it and
+    // went back.
+    constexpr float Beside = 0.4f;
     struct Stand {
         const char* who;
         Vec2 at;
         const char* seat = nullptr;
+        bool off = false;  // Switched off where it stands.
+    };
+    enum Extra {
+        None,
+        /// The first character has a picture with nothing to draw yet.
+        EmptyPicture,
+        /// The thing carries the first character.
+        Passenger,
+        /// The thing is let go just clear of the first one's bound rectangle, over its tail.
+        BeyondItsBound,
+        /// The thing is let go just in front of the first one, nearer than its farthest picture lies deep.
+        JustInFront,
     };
     const struct {
         const char* what;
@@ -345,6 +373,7 @@ TEST_F(CharactersTest, AThingLetGoBehindACharacterGoesBesideOnTheNearerSideWithR
         Vec2 over;                // Where, from its feet.
         const char* place;        // Where the thing ends.
         Where where;
+        Extra extra = None;
     } cases[] = {
         {"floor, left of the middle", {{"fox_adult", {-20, -4.2f}}}, {-0.3f, 0.6f}, "Ground", Left},
         {"floor, right of the middle", {{"fox_adult", {-20, -4.2f}}}, {0.3f, 0.6f}, "Ground", Right},
@@ -376,6 +405,21 @@ TEST_F(CharactersTest, AThingLetGoBehindACharacterGoesBesideOnTheNearerSideWithR
          "Counter",
          Right},
         {"table with no room beside", {{"fox_adult", {2, -3.6f}}}, {-0.3f, 2.8f}, "Ground", Left},
+        {"floor, just in front", {{"fox_adult", {-20, -4.2f}}}, {-0.3f, -0.15f}, "Ground", Left, JustInFront},
+        {"floor, two overlapping",
+         {{"fox_adult", {-20, -4.2f}}, {"cat_kid", {-20.9f, -4.2f}}},
+         {-0.3f, 0.6f},
+         "Ground",
+         Right},
+        {"floor, over the tail", {{"fox_adult", {-20, -4.2f}}}, {0, 0.5f}, "Ground", Right, BeyondItsBound},
+        {"floor, over one switched off", {{"fox_adult", {-20, -4.2f}, nullptr, true}}, {0, 0.6f}, "Ground", Stays},
+        {"floor, near one with an empty picture",
+         {{"fox_adult", {-3, -4.2f}}},
+         {2.2f, 0.6f},
+         "Ground",
+         Stays,
+         EmptyPicture},
+        {"floor, carrying its own passenger", {{"cat_kid", {-10, -4.2f}}}, {0, 0.6f}, "Ground", Stays, Passenger},
     };
     const float nearEdge = Named<QvPropsContainer>("Ground")
                                ->GetTransform()
@@ -393,35 +437,66 @@ TEST_F(CharactersTest, AThingLetGoBehindACharacterGoesBesideOnTheNearerSideWithR
             }
         }
         const auto first = cast.front();
-        const Vec2 over = Vec2(first->GetTransform()->Position()) + each.over;
+        Vec2 over = Vec2(first->GetTransform()->Position()) + each.over;
         const auto thing = Spawn("home/piggy_bank", over + Vec2(4, 0));
         // Its picture lies deeper than the thing itself, as a thing's own depth may.
         const Ref<Transform> picture = thing->GetTransform()->Find("Picture");
         picture->SetLocalPosition({Vec2(picture->LocalPosition()), 0.3f});
+        if (each.extra == BeyondItsBound) {
+            const float bound = first->GetWorldBoundPoints()[1].x;
+            ASSERT_GT(Drawn(first, true).second.x, bound + 0.1f) << "it reaches beyond its bound there";
+            // Its picture's left edge just beyond that bound.
+            const float pivot = thing->WorldPivot().x;
+            over.x = bound + 0.05f + (pivot - Drawn(thing).first.x) + (thing->GetWorldBoundCenter().x - pivot);
+        }
+        if (each.extra == JustInFront) over.y += thing->GetWorldBoundCenter().y - thing->WorldPivot().y;
+        if (each.extra == EmptyPicture) {
+            SceneObject::Create("Nothing", first->RenderRoot())->AddComponent<SpriteRenderer>();
+        }
+        if (each.extra == Passenger) {
+            first->GetTransform()->SetParent(thing->GetTransform());
+            first->GetTransform()->SetLocalPosition({0.9f, 0, -0.05f});
+        }
+        for (std::size_t i = 0; i < each.cast.size(); ++i) {
+            if (each.cast[i].off) cast[i]->GetObject()->SetActive(false);
+        }
         Carry(thing, over);
         ASSERT_EQ(HolderOf(thing), Named<QvPropsContainer>(each.place)) << "it lies on " << HolderOf(thing)->Name();
         const auto [low, high] = Drawn(thing);
         const auto [left, right] = Drawn(first, true);
         const Vec2 at(thing->GetTransform()->Position());
+        const QvPropsData::Corners edges = thing->GetWorldBoundPoints();
         switch (each.where) {
             case Left:
                 EXPECT_LE(high.x, left.x);
+                EXPECT_GT(edges[1].x, left.x - Beside);
                 break;
             case Right:
                 EXPECT_GE(low.x, right.x);
+                EXPECT_LT(edges[0].x, right.x + Beside);
                 break;
             case InFront:
                 EXPECT_LT(at.y, first->GetTransform()->Position().y);
                 EXPECT_GE(at.y, nearEdge - 0.001f) << "off the floor";
                 break;
             case Stays:
-                EXPECT_NEAR(at.x, over.x, 0.05f);
+                EXPECT_NEAR(thing->GetWorldBoundCenter().x, over.x, 0.05f);
                 break;
         }
         if (at.y > nearEdge + 0.1f) {
-            for (const Ref<QvCharacterData>& character : cast) EXPECT_FALSE(HiddenBehind(thing, character));
+            for (const Ref<QvCharacterData>& character : cast) {
+                if (character->GetObject()->IsActiveInHierarchy() && each.extra != Passenger) {
+                    EXPECT_FALSE(HiddenBehind(thing, character));
+                }
+            }
         }
-        for (const Ref<QvCharacterData>& character : cast) Summon(character->Name(), {-14, -4.2f});
+        for (const Ref<QvCharacterData>& character : cast) {
+            character->GetObject()->SetActive(true);
+            if (each.extra == Passenger) character->GetTransform()->SetParent({});
+            Summon(character->Name(), {-14, -4.2f});
+        }
+        if (const Ref<Transform> nothing = first->RenderRoot()->Find("Nothing")) DestroyNow(nothing->GetObject());
+        QvScenePropsController::Instance()->DestroyProps(thing);
         game->Wait(0.5);
     }
 }
