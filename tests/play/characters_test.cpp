@@ -287,6 +287,11 @@ TEST_F(CharactersTest, AThingLetGoStaysWholeInSightOnThePlaceChosenWhereverItCan
             game->Look(thing->GetTransform()->Position().x);
             EXPECT_TRUE(GameState::TouchPoint(thing->GetObject())) << "no finger reaches it";
             EXPECT_EQ(DrawnOver(thing), "") << "on " << HolderOf(thing)->Name();
+            // Beside it, past what was put down beside it before, or in front of it.
+            const auto [left, right] = Drawn(character, true);
+            const auto [low, high] = Drawn(thing);
+            EXPECT_LT(low.x, right.x + 3.5f);
+            EXPECT_GT(high.x, left.x - 3.5f);
         }
     }
 
@@ -366,6 +371,8 @@ TEST_F(CharactersTest, AThingLetGoBehindACharacterGoesBesideOnTheNearerSideWithR
         BeyondItsBound,
         /// The thing is let go just in front of the first one, nearer than its farthest picture lies deep.
         JustInFront,
+        /// The first two are drawn over each other: beside means beside both.
+        Overlapping,
     };
     const struct {
         const char* what;
@@ -406,11 +413,12 @@ TEST_F(CharactersTest, AThingLetGoBehindACharacterGoesBesideOnTheNearerSideWithR
          Right},
         {"table with no room beside", {{"fox_adult", {2, -3.6f}}}, {-0.3f, 2.8f}, "Ground", Left},
         {"floor, just in front", {{"fox_adult", {-20, -4.2f}}}, {-0.3f, -0.15f}, "Ground", Left, JustInFront},
-        {"floor, two overlapping",
-         {{"fox_adult", {-20, -4.2f}}, {"cat_kid", {-20.9f, -4.2f}}},
+        {"floor's end, two overlapping",
+         {{"fox_adult", {-25.8f, -4.2f}}, {"cat_kid", {-24.6f, -4.2f}}},
          {-0.3f, 0.6f},
          "Ground",
-         Right},
+         Right,
+         Overlapping},
         {"floor, over the tail", {{"fox_adult", {-20, -4.2f}}}, {0, 0.5f}, "Ground", Right, BeyondItsBound},
         {"floor, over one switched off", {{"fox_adult", {-20, -4.2f}, nullptr, true}}, {0, 0.6f}, "Ground", Stays},
         {"floor, near one with an empty picture",
@@ -451,7 +459,11 @@ TEST_F(CharactersTest, AThingLetGoBehindACharacterGoesBesideOnTheNearerSideWithR
         }
         if (each.extra == JustInFront) over.y += thing->GetWorldBoundCenter().y - thing->WorldPivot().y;
         if (each.extra == EmptyPicture) {
-            SceneObject::Create("Nothing", first->RenderRoot())->AddComponent<SpriteRenderer>();
+            // Away from it, at the world's origin.
+            SceneObject::Create("Nothing", first->RenderRoot())
+                ->AddComponent<SpriteRenderer>()
+                ->GetTransform()
+                ->SetPosition({0, 0, 0});
         }
         if (each.extra == Passenger) {
             first->GetTransform()->SetParent(thing->GetTransform());
@@ -463,7 +475,13 @@ TEST_F(CharactersTest, AThingLetGoBehindACharacterGoesBesideOnTheNearerSideWithR
         Carry(thing, over);
         ASSERT_EQ(HolderOf(thing), Named<QvPropsContainer>(each.place)) << "it lies on " << HolderOf(thing)->Name();
         const auto [low, high] = Drawn(thing);
-        const auto [left, right] = Drawn(first, true);
+        auto [left, right] = Drawn(first, true);
+        if (each.extra == Overlapping) {
+            const auto [otherLeft, otherRight] = Drawn(cast[1], true);
+            ASSERT_LT(otherLeft.x, right.x) << "they overlap";
+            left.x = std::min(left.x, otherLeft.x);
+            right.x = std::max(right.x, otherRight.x);
+        }
         const Vec2 at(thing->GetTransform()->Position());
         const QvPropsData::Corners edges = thing->GetWorldBoundPoints();
         switch (each.where) {

@@ -199,6 +199,9 @@ std::optional<Vec3> PlaceInSight(const QvPropsContainer& place, const QvPropsDat
         if (free(blocked, point.x)) return point;
         float left = point.x;
         float right = point.x;
+        // Where the pictures of those gone round are drawn.
+        float drawnLeft = point.x;
+        float drawnRight = point.x;
         const auto grow = [&](auto joins) {
             for (bool grown = true; grown;) {
                 grown = false;
@@ -206,13 +209,18 @@ std::optional<Vec3> PlaceInSight(const QvPropsContainer& place, const QvPropsDat
                     if ((b.from < left || b.to > right) && joins(b, b.from < right && b.to > left)) {
                         left = std::min(left, b.from);
                         right = std::max(right, b.to);
+                        drawnLeft = std::min(drawnLeft, b.shade->drawn.Min().x);
+                        drawnRight = std::max(drawnRight, b.shade->drawn.Max().x);
                         grown = true;
                     }
                 }
             }
         };
+        // Those that hide it there, those drawn over them, and what they hold.
         grow([&](const Blocked& b, bool meets) {
-            return (b.from < point.x && point.x < b.to) || (meets && b.shade->kind == Shade::Carried);
+            const bool overlaps = b.shade->drawn.Max().x > drawnLeft && b.shade->drawn.Min().x < drawnRight;
+            return (b.from < point.x && point.x < b.to) ||
+                   (meets && (b.shade->kind == Shade::Carried || (b.shade->kind != Shade::Put && overlaps)));
         });
         const float farLeft = left - ReachPast;
         const float farRight = right + ReachPast;
