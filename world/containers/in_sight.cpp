@@ -264,9 +264,20 @@ std::optional<Vec3> PlaceInSight(const QvPropsContainer& place, const QvPropsDat
         const Vec3 before(at.x, std::max(std::min({nearer, below, at.y}), room.Min().y), at.z);
         return inRow(before, true).value_or(before);
     }
-    // Nearer, where those who hide it are on the place itself: in front of a rider, within the carrier.
+    // Nearer, where those who hide it are on the place itself: in front of a rider, within the carrier, and in front of
+    // the carrier's own front there, which would hide it now that nobody is behind it to see it over.
     if (!hidden.allHere) return std::nullopt;
-    return inRow(Vec3(Vec2(at), transform->ToLocal(Vec3(0, 0, hidden.nearest - back - ClearOfCharacter)).z), true);
+    float nearest = hidden.nearest;
+    if (const Ref<Transform> furniture = transform->Parent()) {
+        const auto ofAnother = [&](const Transform& picture) { return OfAnother(picture, *furniture); };
+        for (const Ref<Renderer>& renderer : furniture->GetComponentsInChildren<Renderer>()) {
+            const Rect bounds = renderer->WorldBounds();
+            if (!renderer->IsEnabled() || ofAnother(*renderer->GetTransform())) continue;
+            const Rect drawn = Rect::FromMinMax(transform->ToLocal(bounds.Min()), transform->ToLocal(bounds.Max()));
+            if (drawn.Overlaps(here)) nearest = std::min(nearest, renderer->GetTransform()->Depth());
+        }
+    }
+    return inRow(Vec3(Vec2(at), transform->ToLocal(Vec3(0, 0, nearest - back - ClearOfCharacter)).z), true);
 }
 
 Ref<QvPropsContainerFloor> Floor() {
