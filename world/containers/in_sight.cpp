@@ -271,10 +271,9 @@ std::optional<Vec3> PlaceInSight(const QvPropsContainer& place, const QvPropsDat
     if (const Ref<Transform> furniture = transform->Parent()) {
         const auto ofAnother = [&](const Transform& picture) { return OfAnother(picture, *furniture); };
         for (const Ref<Renderer>& renderer : furniture->GetComponentsInChildren<Renderer>()) {
-            const Rect bounds = renderer->WorldBounds();
-            if (!renderer->IsEnabled() || ofAnother(*renderer->GetTransform())) continue;
-            const Rect drawn = Rect::FromMinMax(transform->ToLocal(bounds.Min()), transform->ToLocal(bounds.Max()));
-            if (drawn.Overlaps(here)) nearest = std::min(nearest, renderer->GetTransform()->Depth());
+            if (renderer->GetTransform()->Depth() >= nearest || ofAnother(*renderer->GetTransform())) continue;
+            const auto own = ShadeOf(*renderer->GetTransform(), *transform, Shade::Furniture, ofAnother);
+            if (own && own->drawn.Overlaps(here)) nearest = own->front;
         }
     }
     return inRow(Vec3(Vec2(at), transform->ToLocal(Vec3(0, 0, nearest - back - ClearOfCharacter)).z), true);

@@ -28,8 +28,9 @@ protected:
 
 /// Refuses nothing, and keeps within its width all of what it takes: a character together with what it carries at
 /// arm's length, which would otherwise stand out beyond the end of the floor, where no finger reaches it.
-/// A thing that would come to rest behind a character standing here is put down beside it instead, or in front of it
-/// where there is no room beside, so that it stays in sight and in reach.
+/// A thing that would come to rest behind a character, or behind what one sits or rides in, is put down beside it
+/// instead, or in front of it where there is no room beside, so that it stays in sight and in reach; where the floor
+/// chooses the point, not on what it put down before either.
 class QvPropsContainerFloor : public QvPropsContainerZeroPlane {
 public:
     bool CanContain(Ref<QvPropsData> item) override { return static_cast<bool>(item); }
