@@ -8,7 +8,9 @@
 #include "world/characters/dress_slot.h"
 #include "world/characters/hands.h"
 #include "world/containers/beds.h"
+#include "world/containers/book_shelf.h"
 #include "world/containers/surfaces.h"
+#include "world/props/book.h"
 #include "world/registry/scene_characters_controller.h"
 #include "world/registry/scene_props_controller.h"
 #include "world/touch/props_adaptor.h"
@@ -266,6 +268,7 @@ TEST_F(CharactersTest, AThingLetGoStaysWholeInSightOnThePlaceChosenWhereverItCan
          true,
          {"sport/football", "sport/basketball", "home/parcel"},
          "Ground"},
+        {"a book before the shelf", "ThirdFloor", "bear_adult", nullptr, {-25.35f, -4.2f}, false, {"books/book_moon"}, nullptr},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.what);
@@ -287,6 +290,11 @@ TEST_F(CharactersTest, AThingLetGoStaysWholeInSightOnThePlaceChosenWhereverItCan
             game->Look(thing->GetTransform()->Position().x);
             EXPECT_TRUE(GameState::TouchPoint(thing->GetObject())) << "no finger reaches it";
             EXPECT_EQ(DrawnOver(thing), "") << "on " << HolderOf(thing)->Name();
+            // A book is shelved only where it lands on a shelf.
+            if (const auto book = thing.As<QvPropsDataBook>()) {
+                EXPECT_EQ(book->State() == QvPropsDataBook::BookState::Shelfed,
+                          HolderOf(thing).Is<QvPropsContainerBookShelf>());
+            }
             // Beside it, past what was put down beside it before, or in front of it.
             const auto [left, right] = Drawn(character, true);
             const auto [low, high] = Drawn(thing);

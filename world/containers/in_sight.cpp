@@ -145,10 +145,10 @@ std::optional<Vec3> PlaceInSight(const QvPropsContainer& place, const QvPropsDat
                                            transform->ToLocal(Vec2(corners[3])) + Vec2(Nearby, Nearby));
         return body.Overlaps(area);
     };
-    // Most things land far from everyone, as a whole floor does when it loads: they are not looked at more closely.
+    // Most things land far from everyone, as a whole floor does when it loads: they are not looked at more closely,
+    // nor is what lies there, which the child can see to let go elsewhere.
     const Rect here = Rect::FromMinMax(Vec2(at) + shape.Min(), Vec2(at) + shape.Max());
-    if (!sent &&
-        std::ranges::none_of(cast, [&](const Ref<QvCharacterData>& character) { return near(character, here); }))
+    if (std::ranges::none_of(cast, [&](const Ref<QvCharacterData>& character) { return near(character, here); }))
         return at;
     // What could hide it anywhere along the place, down to its near edge.
     const Rect along = Rect::FromMinMax({room.Min().x + shape.Min().x, std::min(room.Min().y, at.y) + shape.Min().y},
@@ -165,8 +165,9 @@ std::optional<Vec3> PlaceInSight(const QvPropsContainer& place, const QvPropsDat
             const QvPropsData::Corners corners = held->GetWorldBoundPoints();
             const Rect bound =
                 Rect::FromMinMax(transform->ToLocal(Vec2(corners[0])), transform->ToLocal(Vec2(corners[3])));
-            if (!bound.Overlaps(along)) continue;
-            if (auto shade = ShadeOf(*held->GetTransform(), *transform, Shade::Put, NoSkip)) shades.push_back(*shade);
+            // Its bound rectangle, not its pictures: a floor may hold thousands, and each is in the way whatever its
+            // depth.
+            if (bound.Overlaps(along)) shades.push_back({bound, held->GetTransform()->Depth(), Shade::Put});
         }
     };
     // On a plane where a thing's depth is its height, the nearer stands lower.
@@ -184,6 +185,8 @@ std::optional<Vec3> PlaceInSight(const QvPropsContainer& place, const QvPropsDat
             const float clear = ClearOfCharacter;
             blocked.push_back({drawn.Min().x - shape.Max().x - clear, drawn.Max().x - shape.Min().x + clear, &shade});
         }
+        // From left to right, so that a cluster grows in few passes.
+        std::ranges::sort(blocked, {}, &Blocked::from);
         return blocked;
     };
     const auto inside = [&](float x) {
@@ -203,17 +206,19 @@ std::optional<Vec3> PlaceInSight(const QvPropsContainer& place, const QvPropsDat
         float drawnLeft = point.x;
         float drawnRight = point.x;
         const auto grow = [&](auto joins) {
+            const auto join = [&](const Blocked& b) {
+                if ((b.from >= left && b.to <= right) || !joins(b, b.from < right && b.to > left)) return false;
+                left = std::min(left, b.from);
+                right = std::max(right, b.to);
+                drawnLeft = std::min(drawnLeft, b.shade->drawn.Min().x);
+                drawnRight = std::max(drawnRight, b.shade->drawn.Max().x);
+                return true;
+            };
+            // Rightwards, then leftwards, each in one pass along the sorted stretches, until neither grows.
             for (bool grown = true; grown;) {
                 grown = false;
-                for (const Blocked& b : blocked) {
-                    if ((b.from < left || b.to > right) && joins(b, b.from < right && b.to > left)) {
-                        left = std::min(left, b.from);
-                        right = std::max(right, b.to);
-                        drawnLeft = std::min(drawnLeft, b.shade->drawn.Min().x);
-                        drawnRight = std::max(drawnRight, b.shade->drawn.Max().x);
-                        grown = true;
-                    }
-                }
+                for (const Blocked& b : blocked) grown = join(b) || grown;
+                for (auto b = blocked.rbegin(); b != blocked.rend(); ++b) grown = join(*b) || grown;
             }
         };
         // Those that hide it there, those drawn over them, and what they hold.
