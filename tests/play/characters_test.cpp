@@ -268,7 +268,14 @@ TEST_F(CharactersTest, AThingLetGoStaysWholeInSightOnThePlaceChosenWhereverItCan
          true,
          {"sport/football", "sport/basketball", "home/parcel"},
          "Ground"},
-        {"a book before the shelf", "ThirdFloor", "bear_adult", nullptr, {-25.35f, -4.2f}, false, {"books/book_moon"}, nullptr},
+        {"a book before the shelf",
+         "ThirdFloor",
+         "bear_adult",
+         nullptr,
+         {-25.35f, -4.2f},
+         false,
+         {"books/book_moon"},
+         nullptr},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.what);
