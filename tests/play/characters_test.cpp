@@ -1,11 +1,18 @@
 #include "engine/input/gesture_router.h"
 #include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "tests/play/play_test.h"
 #include "tests/support/test_app.h"
 #include "world/characters/dress_slot.h"
+#include "world/characters/hands.h"
 #include "world/containers/beds.h"
+#include "world/containers/book_shelf.h"
+#include "world/containers/surfaces.h"
+#include "world/props/book.h"
+#include "world/registry/scene_characters_controller.h"
+#include "world/registry/scene_props_controller.h"
 #include "world/touch/props_adaptor.h"
 
 namespace dollhouse {
@@ -53,6 +60,52 @@ protected:
             }
         }
         return false;
+    }
+
+    static Vec2 Face(Ref<QvCharacterData> character) {
+        return character->GetTransform()->Find("Body/Head")->GetComponent<SpriteRenderer>()->WorldBounds().Center();
+    }
+
+    /// Takes the character from the panel and puts it in the middle of a seat, a carrier or a bed.
+    Ref<QvCharacterData> SeatIn(const char* who, const char* seat) {
+        const auto place = Named<QvPropsContainer>(seat);
+        const auto character =
+            Summon(who, {place->GetTransform()->ToWorld(place->ContainerPlaceRect().Center()).x, -4.4f});
+        character->Grab(character, &UncheckedArgs);
+        EXPECT_TRUE(place->ContainObject(character)) << seat;
+        game->Wait(1.5);
+        return character;
+    }
+
+    void FillHands(Ref<QvCharacterData> character) {
+        for (const Ref<QvPropsContainer>& hand : character->BodyContainers()) {
+            if (!hand.Is<QvPropsContainerCharacterHand>()) continue;
+            const auto apple = Spawn("fruit/apple", Vec2(character->GetTransform()->Position()) + Vec2(6, 0));
+            apple->Grab(apple, &UncheckedArgs);
+            ASSERT_TRUE(hand->ContainObject(apple));
+        }
+        game->Wait(1.5);
+    }
+
+    /// The first picture drawn over the thing: of a character, of another thing, or of a piece of furniture but for
+    /// the one the thing is in, which shows what it holds between its back and its front.
+    static std::string DrawnOver(Ref<QvPropsData> thing) {
+        const auto holder = HolderOf(thing);
+        const Ref<Transform> own =
+            holder && !holder.Is<QvPropsContainerFloor>() ? holder->GetTransform()->Parent() : nullptr;
+        for (const Ref<Renderer>& other : FindComponents<Renderer>()) {
+            const Ref<Transform> at = other->GetTransform();
+            if (!other->IsEnabled() || other.Is<ParticleSystem>() || other->WorldBounds().width == 0 ||
+                at->IsChildOf(thing->GetTransform()) ||
+                (own && at->IsChildOf(own) && !other->GetComponentInParent<QvPropsData>()))
+                continue;
+            for (const Ref<Renderer>& picture : thing->GetComponentsInChildren<Renderer>()) {
+                if (picture->IsEnabled() && picture->WorldBounds().Overlaps(other->WorldBounds()) &&
+                    picture->GetTransform()->Depth() > at->Depth())
+                    return (at->Parent() ? at->Parent()->Name() + "/" : std::string()) + other->Name();
+            }
+        }
+        return "";
     }
 
     /// In reach of a finger, and, when it lies on the floor where their shapes meet, drawn in front of the character.
@@ -150,16 +203,191 @@ TEST_F(CharactersTest, AThingLetGoOverACharacterBeforeAnyPlaceStaysInSightAndRea
     EXPECT_TRUE(HiddenBehind(teddy, sleeper));
 }
 
+// On the real floors, what is let go over a character stays on the place the child chose wherever that place shows it
+// whole: a carrier keeps what it took, in front of its rider, and a character let go in it rides too. Where the thing
+// must go down to the floor, it lands in front of whoever is there and of what they sit or ride in, and never on what
+// was put down before; a ring that holds one thing holds it at its centre. Drawn whole, with a touch point; and a
+// load puts each back where it was, even one that a character has since come to stand in front of.
+TEST_F(CharactersTest, AThingLetGoStaysWholeInSightOnThePlaceChosenWhereverItCanOrInFrontOfAllThere) {
+    const struct {
+        const char* what;
+        const char* scene;
+        const char* who;
+        const char* seat;  // Where it sits or rides, or none when it stands at `at`.
+        Vec2 at;
+        bool handsFull;
+        std::vector<const char*> things;  // Let go one after another over the middle of its face.
+        const char* place;                // Where each ends, when that is the point of the case.
+    } cases[] = {
+        {"a rider in the lift", "FirstFloor", "fox_adult", "Lift/Cabin", {}, false, {"home/cushion_flower"}, "Cabin"},
+        {"a rider in the trolley",
+         "FirstFloor",
+         "rabbit_kid",
+         "Trolley/Basket",
+         {},
+         false,
+         {"home/envelope"},
+         "Basket"},
+        {"a rider in the trolley with full hands",
+         "FirstFloor",
+         "mouse_kid",
+         "Trolley/Basket",
+         {},
+         true,
+         {"accessories/handbag", "accessories/purse"},
+         nullptr},
+        {"four over one standing",
+         "FirstFloor",
+         "cat_kid",
+         nullptr,
+         {2.6f, -4.2f},
+         false,
+         {"toys/beach_ball", "garden/daisies", "home/cushion_star", "toys/teddy_bear"},
+         "Ground"},
+        {"four before the red dresser",
+         "Hypermarket_Floor_04",
+         "cat_adult",
+         nullptr,
+         {-17.68f, -4.2f},
+         false,
+         {"dishes/blue_mug", "dishes/lilac_mug", "dishes/yellow_mug", "dishes/glass"},
+         "Ground"},
+        {"in the ball pit with full hands",
+         "ThirdFloor",
+         "cat_kid",
+         "BallPit/Balls",
+         {},
+         true,
+         {"music/tambourine"},
+         nullptr},
+        {"in the car with full hands",
+         "Basement",
+         "bear_adult",
+         "Car/FrontSeat",
+         {},
+         true,
+         {"sport/football", "sport/basketball", "home/parcel"},
+         "Ground"},
+        {"a book before the shelf",
+         "ThirdFloor",
+         "bear_adult",
+         nullptr,
+         {-25.35f, -4.2f},
+         false,
+         {"books/book_moon"},
+         nullptr},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        Launch(each.scene);
+        const auto character = each.seat ? SeatIn(each.who, each.seat) : Summon(each.who, each.at);
+        if (each.handsFull) FillHands(character);
+        std::vector<Ref<QvPropsData>> things;
+        for (const char* item : each.things) {
+            SCOPED_TRACE(item);
+            things.push_back(Spawn(item, {character->GetTransform()->Position().x + 4, -4.6f}));
+            Carry(things.back(), Face(character));
+            ASSERT_TRUE(HolderOf(things.back())) << "it came to rest";
+            if (each.place) {
+                EXPECT_EQ(HolderOf(things.back())->Name(), each.place);
+            }
+        }
+        for (const Ref<QvPropsData>& thing : things) {
+            SCOPED_TRACE(thing->Name());
+            game->Look(thing->GetTransform()->Position().x);
+            EXPECT_TRUE(GameState::TouchPoint(thing->GetObject())) << "no finger reaches it";
+            EXPECT_EQ(DrawnOver(thing), "") << "on " << HolderOf(thing)->Name();
+            // A book is shelved only where it lands on a shelf.
+            if (const auto book = thing.As<QvPropsDataBook>()) {
+                EXPECT_EQ(book->State() == QvPropsDataBook::BookState::Shelfed,
+                          HolderOf(thing).Is<QvPropsContainerBookShelf>());
+            }
+            // Beside it, past what was put down beside it before, or in front of it.
+            const auto [left, right] = Drawn(character, true);
+            const auto [low, high] = Drawn(thing);
+            EXPECT_LT(low.x, right.x + 3.5f);
+            EXPECT_GT(high.x, left.x - 3.5f);
+        }
+    }
+
+    // A character let go in the lift over another rides too, where it was let go.
+    Launch("FirstFloor");
+    const auto fox = SeatIn("fox_adult", "Lift/Cabin");
+    const auto mouse = Summon("mouse_adult", Vec2(fox->GetTransform()->Position()) + Vec2(6, 0));
+    const Vec2 over = Face(fox) + Vec2(0.3f, -0.5f);
+    Carry(mouse, over);
+    EXPECT_EQ(HolderOf(mouse)->Name(), "Cabin");
+    EXPECT_EQ(mouse->StandOnSceneName(), "HouseLift");
+    EXPECT_NEAR(mouse->GetWorldBoundCenter().x, over.x, 0.05f);
+
+    // A ring that holds one thing holds it at its centre, whoever stands below.
+    const auto ring = Named<QvPropsContainer>("Hob/RightRing");
+    const Vec2 centre(ring->GetTransform()->ToWorld(ring->ContainerPlaceRect().Center()));
+    Summon("rabbit_adult", {centre.x + 0.2f, -4.2f});
+    const auto pot = Spawn("cookware/cooking_pot", centre + Vec2(-3, -3.3f));
+    Carry(pot, centre + Vec2(0.1f, 0.4f));
+    EXPECT_EQ(HolderOf(pot), ring);
+    EXPECT_NEAR(pot->GetTransform()->Position().x, centre.x, 0.001f);
+
+    // What is let go on a dish that a character holds stays on the dish.
+    const auto bear = Summon("bear_adult", {-6, -4.2f});
+    const auto plate = Spawn("dishes/blue_plate", {-2, -4.6f});
+    plate->Grab(plate, &UncheckedArgs);
+    for (const Ref<QvPropsContainer>& hand : bear->BodyContainers()) {
+        if (hand.Is<QvPropsContainerCharacterHand>() && hand->ContainObject(plate)) break;
+    }
+    game->Wait(1.5);
+    const auto dish = plate->GetComponent<QvPropsContainer>();
+    const auto bun = Spawn("bakery/bun", {-2, -4.6f});
+    Carry(bun, Vec2(plate->GetWorldBoundCenter()) + Vec2(0, 0.3f));
+    EXPECT_EQ(HolderOf(bun), dish);
+
+    // What a load puts back stays where it was, though one now stands before it that would hide it.
+    const auto mantel = Named<QvPropsContainer>("Mantel");
+    const auto clock = Spawn("home/mantel_clock", Vec2(mantel->GetTransform()->Position()) + Vec2(0, 0.6f));
+    ASSERT_EQ(HolderOf(clock), mantel);
+    Summon("bear_adult", {clock->GetTransform()->Position().x, -3.6f});
+    std::vector<std::tuple<std::int64_t, std::int64_t, Vec3>> before;
+    for (const Ref<QvPropsData>& item : QvScenePropsController::Instance()->GetAllProps()) {
+        if (item && HolderOf(item))
+            before.emplace_back(item->PropsID(), HolderOf(item)->ContainerID(), item->GetTransform()->LocalPosition());
+    }
+    Launch("FirstFloor");
+    for (const auto& [id, holder, at] : before) {
+        const auto item = QvScenePropsController::Instance()->GetProps(id);
+        ASSERT_TRUE(item && HolderOf(item)) << id;
+        EXPECT_EQ(HolderOf(item)->ContainerID(), holder) << item->Name();
+        EXPECT_NEAR(Distance(item->GetTransform()->LocalPosition(), at), 0, 0.0001f) << item->Name();
+    }
+}
+
 // Where such a thing goes, on the floor and on the furniture: beside the one that hides it, on the nearer side, or on
 // the other where that one has no room or a second character hides it; in front of it when neither side will do, as
 // far as its farthest picture needs and no further than the floor reaches; from furniture without room beside, down
 // to the floor. One who sits or lies pushes nothing on the floor aside.
 TEST_F(CharactersTest, AThingLetGoBehindACharacterGoesBesideOnTheNearerSideWithRoomOrElseInFront) {
     enum Where { Left, Right, InFront, Stays };
+    // Beside is beside: the thing's edge this near the character's, give or take the arm that reached for it and
+    // went back.
+    constexpr float Beside = 0.4f;
     struct Stand {
         const char* who;
         Vec2 at;
         const char* seat = nullptr;
+        bool off = false;  // Switched off where it stands.
+    };
+    enum Extra {
+        None,
+        /// The first character has a picture with nothing to draw yet.
+        EmptyPicture,
+        /// The thing carries the first character.
+        Passenger,
+        /// The thing is let go just clear of the first one's bound rectangle, over its tail.
+        BeyondItsBound,
+        /// The thing is let go just in front of the first one, nearer than its farthest picture lies deep.
+        JustInFront,
+        /// The first two are drawn over each other: beside means beside both.
+        Overlapping,
     };
     const struct {
         const char* what;
@@ -167,6 +395,7 @@ TEST_F(CharactersTest, AThingLetGoBehindACharacterGoesBesideOnTheNearerSideWithR
         Vec2 over;                // Where, from its feet.
         const char* place;        // Where the thing ends.
         Where where;
+        Extra extra = None;
     } cases[] = {
         {"floor, left of the middle", {{"fox_adult", {-20, -4.2f}}}, {-0.3f, 0.6f}, "Ground", Left},
         {"floor, right of the middle", {{"fox_adult", {-20, -4.2f}}}, {0.3f, 0.6f}, "Ground", Right},
@@ -198,6 +427,22 @@ TEST_F(CharactersTest, AThingLetGoBehindACharacterGoesBesideOnTheNearerSideWithR
          "Counter",
          Right},
         {"table with no room beside", {{"fox_adult", {2, -3.6f}}}, {-0.3f, 2.8f}, "Ground", Left},
+        {"floor, just in front", {{"fox_adult", {-20, -4.2f}}}, {-0.3f, -0.15f}, "Ground", Left, JustInFront},
+        {"floor's end, two overlapping",
+         {{"fox_adult", {-25.8f, -4.2f}}, {"cat_kid", {-24.6f, -4.2f}}},
+         {-0.3f, 0.6f},
+         "Ground",
+         Right,
+         Overlapping},
+        {"floor, over the tail", {{"fox_adult", {-20, -4.2f}}}, {0, 0.5f}, "Ground", Right, BeyondItsBound},
+        {"floor, over one switched off", {{"fox_adult", {-20, -4.2f}, nullptr, true}}, {0, 0.6f}, "Ground", Stays},
+        {"floor, near one with an empty picture",
+         {{"fox_adult", {-3, -4.2f}}},
+         {2.2f, 0.6f},
+         "Ground",
+         Stays,
+         EmptyPicture},
+        {"floor, carrying its own passenger", {{"cat_kid", {-10, -4.2f}}}, {0, 0.6f}, "Ground", Stays, Passenger},
     };
     const float nearEdge = Named<QvPropsContainer>("Ground")
                                ->GetTransform()
@@ -215,35 +460,76 @@ TEST_F(CharactersTest, AThingLetGoBehindACharacterGoesBesideOnTheNearerSideWithR
             }
         }
         const auto first = cast.front();
-        const Vec2 over = Vec2(first->GetTransform()->Position()) + each.over;
+        Vec2 over = Vec2(first->GetTransform()->Position()) + each.over;
         const auto thing = Spawn("home/piggy_bank", over + Vec2(4, 0));
         // Its picture lies deeper than the thing itself, as a thing's own depth may.
         const Ref<Transform> picture = thing->GetTransform()->Find("Picture");
         picture->SetLocalPosition({Vec2(picture->LocalPosition()), 0.3f});
+        if (each.extra == BeyondItsBound) {
+            const float bound = first->GetWorldBoundPoints()[1].x;
+            ASSERT_GT(Drawn(first, true).second.x, bound + 0.1f) << "it reaches beyond its bound there";
+            // Its picture's left edge just beyond that bound.
+            const float pivot = thing->WorldPivot().x;
+            over.x = bound + 0.05f + (pivot - Drawn(thing).first.x) + (thing->GetWorldBoundCenter().x - pivot);
+        }
+        if (each.extra == JustInFront) over.y += thing->GetWorldBoundCenter().y - thing->WorldPivot().y;
+        if (each.extra == EmptyPicture) {
+            // Away from it, at the world's origin.
+            SceneObject::Create("Nothing", first->RenderRoot())
+                ->AddComponent<SpriteRenderer>()
+                ->GetTransform()
+                ->SetPosition({0, 0, 0});
+        }
+        if (each.extra == Passenger) {
+            first->GetTransform()->SetParent(thing->GetTransform());
+            first->GetTransform()->SetLocalPosition({0.9f, 0, -0.05f});
+        }
+        for (std::size_t i = 0; i < each.cast.size(); ++i) {
+            if (each.cast[i].off) cast[i]->GetObject()->SetActive(false);
+        }
         Carry(thing, over);
         ASSERT_EQ(HolderOf(thing), Named<QvPropsContainer>(each.place)) << "it lies on " << HolderOf(thing)->Name();
         const auto [low, high] = Drawn(thing);
-        const auto [left, right] = Drawn(first, true);
+        auto [left, right] = Drawn(first, true);
+        if (each.extra == Overlapping) {
+            const auto [otherLeft, otherRight] = Drawn(cast[1], true);
+            ASSERT_LT(otherLeft.x, right.x) << "they overlap";
+            left.x = std::min(left.x, otherLeft.x);
+            right.x = std::max(right.x, otherRight.x);
+        }
         const Vec2 at(thing->GetTransform()->Position());
+        const QvPropsData::Corners edges = thing->GetWorldBoundPoints();
         switch (each.where) {
             case Left:
                 EXPECT_LE(high.x, left.x);
+                EXPECT_GT(edges[1].x, left.x - Beside);
                 break;
             case Right:
                 EXPECT_GE(low.x, right.x);
+                EXPECT_LT(edges[0].x, right.x + Beside);
                 break;
             case InFront:
                 EXPECT_LT(at.y, first->GetTransform()->Position().y);
                 EXPECT_GE(at.y, nearEdge - 0.001f) << "off the floor";
                 break;
             case Stays:
-                EXPECT_NEAR(at.x, over.x, 0.05f);
+                EXPECT_NEAR(thing->GetWorldBoundCenter().x, over.x, 0.05f);
                 break;
         }
         if (at.y > nearEdge + 0.1f) {
-            for (const Ref<QvCharacterData>& character : cast) EXPECT_FALSE(HiddenBehind(thing, character));
+            for (const Ref<QvCharacterData>& character : cast) {
+                if (character->GetObject()->IsActiveInHierarchy() && each.extra != Passenger) {
+                    EXPECT_FALSE(HiddenBehind(thing, character));
+                }
+            }
         }
-        for (const Ref<QvCharacterData>& character : cast) Summon(character->Name(), {-14, -4.2f});
+        for (const Ref<QvCharacterData>& character : cast) {
+            character->GetObject()->SetActive(true);
+            if (each.extra == Passenger) character->GetTransform()->SetParent({});
+            Summon(character->Name(), {-14, -4.2f});
+        }
+        if (const Ref<Transform> nothing = first->RenderRoot()->Find("Nothing")) DestroyNow(nothing->GetObject());
+        QvScenePropsController::Instance()->DestroyProps(thing);
         game->Wait(0.5);
     }
 }

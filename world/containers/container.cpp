@@ -6,6 +6,7 @@
 #include "engine/tween/tweens.h"
 #include "world/characters/character_data.h"
 #include "world/containers/in_sight.h"
+#include "world/containers/surfaces.h"
 #include "world/registry/scene_props_controller.h"
 
 namespace dollhouse {
@@ -39,6 +40,10 @@ QvPropsContainer::KeepingInSight::KeepingInSight() : _was(std::exchange(*keeping
 
 QvPropsContainer::KeepingInSight::~KeepingInSight() {
     *keepingInSight = _was;
+}
+
+bool QvPropsContainer::KeepingInSight::Now() {
+    return *keepingInSight;
 }
 
 void QvPropsContainer::Describe(Class<QvPropsContainer>& type) {
@@ -175,10 +180,11 @@ Vec3 QvPropsContainer::Attach(Ref<QvPropsData> item, Ref<Transform> parent, Vec2
 
 bool QvPropsContainer::InternalContainObject(Ref<QvPropsData> item, Vec3 place) {
     if (*keepingInSight && !item.Is<QvCharacterData>()) {
-        const auto seen = in_sight::PlaceInSight(*this, *item, place, in_sight::Onlookers(*this, *item), false);
+        const auto seen =
+            in_sight::PlaceInSight(*this, *item, place, in_sight::Onlookers(*this, *item), in_sight::Front::Nearer);
         if (!seen) {
             const auto floor = in_sight::Floor();
-            if (floor && floor != this) return floor->ContainObject(item, GetTransform()->ToWorld(place));
+            if (floor && floor.Get() != this) return floor->ContainSent(item, GetTransform()->ToWorld(place));
         }
         place = seen.value_or(place);
     }

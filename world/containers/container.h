@@ -55,6 +55,8 @@ public:
         KeepingInSight();
         ~KeepingInSight();
         KeepingInSight(const KeepingInSight&) = delete;
+        /// Whether one lives.
+        static bool Now();
         KeepingInSight& operator=(const KeepingInSight&) = delete;
 
     private:

@@ -5,7 +5,6 @@
 #include "world/characters/character_data.h"
 #include "world/containers/in_sight.h"
 #include "world/props/food.h"
-#include "world/registry/scene_characters_controller.h"
 
 namespace dollhouse {
 
@@ -39,8 +38,11 @@ float QvPropsContainerFloor::PlaceFor(Ref<QvPropsData> item, float x) const {
 }
 
 bool QvPropsContainerFloor::InternalContainObject(Ref<QvPropsData> item, Vec3 place) {
+    // A thing let go above the floor's far edge comes down to it at a point of the floor's choosing.
+    const bool chosen =
+        _sent || (KeepingInSight::Now() && GetTransform()->ToLocal(item->WorldPivot()).y > _placeRect.Max().y + 0.001f);
     place.x = PlaceFor(item, place.x);
-    if (!item.Is<QvCharacterData>()) place = InSightOfCharacters(item, place);
+    if (!item.Is<QvCharacterData>()) place = InSightOfCharacters(item, place, chosen);
     return PutDown(item, OnZeroPlane(place));
 }
 
@@ -59,16 +61,17 @@ void QvPropsContainerFloor::KeepOnFloor(Ref<Transform> part) {
     }
 }
 
-Vec3 QvPropsContainerFloor::InSightOfCharacters(Ref<QvPropsData> item, Vec3 place) const {
-    const auto cast = QvSceneCharactersPropsController::Instance();
-    if (!cast) return place;
-    // Only those standing here: one that sits or lies is drawn further back than the floor.
-    std::vector<Ref<QvCharacterData>> standing = cast->GetAllCharacters();
-    std::erase_if(standing, [&](Ref<QvCharacterData> character) {
-        return !character || character->GetTransform()->Parent() != GetTransform() ||
-               !character->GetObject()->IsActiveInHierarchy();
-    });
-    return in_sight::PlaceInSight(*this, *item, place, standing, true).value_or(place);
+bool QvPropsContainerFloor::ContainSent(Ref<QvPropsData> item, Vec3 worldPoint) {
+    const bool was = std::exchange(_sent, true);
+    const bool taken = ContainObject(item, worldPoint);
+    _sent = was;
+    return taken;
+}
+
+Vec3 QvPropsContainerFloor::InSightOfCharacters(Ref<QvPropsData> item, Vec3 place, bool chosen) const {
+    return in_sight::PlaceInSight(*this, *item, place, in_sight::Onlookers(*this, *item), in_sight::Front::Lower,
+                                  chosen)
+        .value_or(place);
 }
 
 void QvPropsContainerCharDetector::Describe(Class<QvPropsContainerCharDetector>& type) {
@@ -106,7 +109,8 @@ Vec3 QvPropsContainerFire::GetLocalPlacePoint(Ref<QvPropsData> item, Vec3 fromWo
 }
 
 bool QvPropsContainerFire::InternalContainObject(Ref<QvPropsData> item, Vec3 place) {
-    QvPropsContainer::InternalContainObject(item, place);
+    // A ring that holds one thing holds it at its centre, whoever stands below.
+    _isStack ? PutDown(item, place) : QvPropsContainer::InternalContainObject(item, place);
     if (const auto burnable = item.As<IBurnableProps>(); burnable && _isOn && Holds(item)) burnable->BurnOn();
     return true;
 }

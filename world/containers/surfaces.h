@@ -28,8 +28,9 @@ protected:
 
 /// Refuses nothing, and keeps within its width all of what it takes: a character together with what it carries at
 /// arm's length, which would otherwise stand out beyond the end of the floor, where no finger reaches it.
-/// A thing that would come to rest behind a character standing here is put down beside it instead, or in front of it
-/// where there is no room beside, so that it stays in sight and in reach.
+/// A thing that would come to rest behind a character, or behind what one sits or rides in, is put down beside it
+/// instead, or in front of it where there is no room beside, so that it stays in sight and in reach; where the floor
+/// chooses the point, not on what it put down before either.
 class QvPropsContainerFloor : public QvPropsContainerZeroPlane {
 public:
     bool CanContain(Ref<QvPropsData> item) override { return static_cast<bool>(item); }
@@ -37,6 +38,9 @@ public:
     /// Puts the thing standing on a floor that `part` belongs to, if any, down again where all it now carries fits:
     /// a character at an end of the floor that is handed one more thing reaches further out.
     static void KeepOnFloor(Ref<Transform> part);
+    /// Takes a thing that another place cannot show where it was let go: at the point the floor chooses, nothing put
+    /// down here before is in the way.
+    bool ContainSent(Ref<QvPropsData> item, Vec3 worldPoint);
 
 protected:
     bool InternalContainObject(Ref<QvPropsData> item, Vec3 place) override;
@@ -44,7 +48,10 @@ protected:
 private:
     /// The local x at which the item's pivot keeps the item and all it carries within the width, near `x`.
     float PlaceFor(Ref<QvPropsData> item, float x) const;
-    Vec3 InSightOfCharacters(Ref<QvPropsData> item, Vec3 place) const;
+    /// `chosen`: the point is the floor's, not where the child let the thing go.
+    Vec3 InSightOfCharacters(Ref<QvPropsData> item, Vec3 place, bool chosen) const;
+
+    bool _sent = false;
 };
 
 /// A surface that characters can stand on too.
