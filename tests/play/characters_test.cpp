@@ -218,6 +218,7 @@ TEST_F(CharactersTest, AThingLetGoStaysWholeInSightOnThePlaceChosenWhereverItCan
         bool handsFull;
         std::vector<const char*> things;  // Let go one after another over the middle of its face.
         const char* place;                // Where each ends, when that is the point of the case.
+        float above = 0;                  // How far above the middle of its face they are let go.
     } cases[] = {
         {"a rider in the lift", "FirstFloor", "fox_adult", "Lift/Cabin", {}, false, {"home/cushion_flower"}, "Cabin"},
         {"a rider in the trolley",
@@ -276,6 +277,16 @@ TEST_F(CharactersTest, AThingLetGoStaysWholeInSightOnThePlaceChosenWhereverItCan
          false,
          {"books/book_moon"},
          nullptr},
+        // Over the lower shelf, which takes the book but cannot show it before his head and sends it down.
+        {"a book on the shelf behind one",
+         "ThirdFloor",
+         "bear_adult",
+         nullptr,
+         {-25.35f, -4.2f},
+         false,
+         {"books/book_moon"},
+         "Ground",
+         0.5f},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.what);
@@ -286,7 +297,7 @@ TEST_F(CharactersTest, AThingLetGoStaysWholeInSightOnThePlaceChosenWhereverItCan
         for (const char* item : each.things) {
             SCOPED_TRACE(item);
             things.push_back(Spawn(item, {character->GetTransform()->Position().x + 4, -4.6f}));
-            Carry(things.back(), Face(character));
+            Carry(things.back(), Face(character) + Vec2(0, each.above));
             ASSERT_TRUE(HolderOf(things.back())) << "it came to rest";
             if (each.place) {
                 EXPECT_EQ(HolderOf(things.back())->Name(), each.place);
@@ -388,6 +399,8 @@ TEST_F(CharactersTest, AThingLetGoBehindACharacterGoesBesideOnTheNearerSideWithR
         JustInFront,
         /// The first two are drawn over each other: beside means beside both.
         Overlapping,
+        /// The thing is the kettle, let go on the lit hob: where it lands it does not steam.
+        LitFire,
     };
     const struct {
         const char* what;
@@ -427,6 +440,7 @@ TEST_F(CharactersTest, AThingLetGoBehindACharacterGoesBesideOnTheNearerSideWithR
          "Counter",
          Right},
         {"table with no room beside", {{"fox_adult", {2, -3.6f}}}, {-0.3f, 2.8f}, "Ground", Left},
+        {"lit hob with no room beside", {{"fox_adult", {10, -3.6f}}}, {-0.3f, 2.8f}, "Ground", Right, LitFire},
         {"floor, just in front", {{"fox_adult", {-20, -4.2f}}}, {-0.3f, -0.15f}, "Ground", Left, JustInFront},
         {"floor's end, two overlapping",
          {{"fox_adult", {-25.8f, -4.2f}}, {"cat_kid", {-24.6f, -4.2f}}},
@@ -461,7 +475,8 @@ TEST_F(CharactersTest, AThingLetGoBehindACharacterGoesBesideOnTheNearerSideWithR
         }
         const auto first = cast.front();
         Vec2 over = Vec2(first->GetTransform()->Position()) + each.over;
-        const auto thing = Spawn("home/piggy_bank", over + Vec2(4, 0));
+        const auto thing = Spawn(each.extra == LitFire ? "cookware/red_kettle" : "home/piggy_bank", over + Vec2(4, 0));
+        if (each.extra == LitFire) Named<QvPropsContainerFire>("Hob")->SetOn();
         // Its picture lies deeper than the thing itself, as a thing's own depth may.
         const Ref<Transform> picture = thing->GetTransform()->Find("Picture");
         picture->SetLocalPosition({Vec2(picture->LocalPosition()), 0.3f});
@@ -496,6 +511,10 @@ TEST_F(CharactersTest, AThingLetGoBehindACharacterGoesBesideOnTheNearerSideWithR
             ASSERT_LT(otherLeft.x, right.x) << "they overlap";
             left.x = std::min(left.x, otherLeft.x);
             right.x = std::max(right.x, otherRight.x);
+        }
+        if (each.extra == LitFire) {
+            EXPECT_FALSE(thing->GetComponentInChildren<ParticleSystem>()->IsPlaying()) << "it steams off the hob";
+            Named<QvPropsContainerFire>("Hob")->SetOff();
         }
         const Vec2 at(thing->GetTransform()->Position());
         const QvPropsData::Corners edges = thing->GetWorldBoundPoints();
