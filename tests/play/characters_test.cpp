@@ -340,18 +340,28 @@ TEST_F(CharactersTest, AThingLetGoStaysWholeInSightOnThePlaceChosenWhereverItCan
     EXPECT_EQ(HolderOf(pot), ring);
     EXPECT_NEAR(pot->GetTransform()->Position().x, centre.x, 0.001f);
 
-    // What is let go on a dish that a character holds stays on the dish.
-    const auto bear = Summon("bear_adult", {-6, -4.2f});
+    // What is let go on a dish that a character holds stays on the dish, even where another stands before it.
+    const auto cat = Summon("cat_adult", {-6, -4.2f});
     const auto plate = Spawn("dishes/blue_plate", {-2, -4.6f});
     plate->Grab(plate, &UncheckedArgs);
-    for (const Ref<QvPropsContainer>& hand : bear->BodyContainers()) {
+    for (const Ref<QvPropsContainer>& hand : cat->BodyContainers()) {
         if (hand.Is<QvPropsContainerCharacterHand>() && hand->ContainObject(plate)) break;
     }
     game->Wait(1.5);
+    ASSERT_TRUE(HolderOf(plate).Is<QvPropsContainerCharacterHand>()) << "she does not hold the dish";
     const auto dish = plate->GetComponent<QvPropsContainer>();
-    const auto bun = Spawn("bakery/bun", {-2, -4.6f});
-    Carry(bun, Vec2(plate->GetWorldBoundCenter()) + Vec2(0, 0.3f));
-    EXPECT_EQ(HolderOf(bun), dish);
+    // The second is no food, which the mouth of the one before the dish would take.
+    for (const auto& [item, before] : {std::pair{"bakery/bun", false}, std::pair{"home/envelope", true}}) {
+        SCOPED_TRACE(before ? "one before it" : "alone");
+        if (before) {
+            Summon("mouse_kid", {plate->GetWorldBoundCenter().x + 0.5f, -4.5f});
+            game->Wait(1.5);
+            ASSERT_NE(DrawnOver(plate), "") << "she does not stand before the dish";
+        }
+        const auto thing = Spawn(item, {-2, -4.6f});
+        Carry(thing, Vec2(plate->GetWorldBoundCenter()) + Vec2(0, 0.3f));
+        EXPECT_EQ(HolderOf(thing), dish);
+    }
 
     // What a load puts back stays where it was, though one now stands before it that would hide it.
     const auto mantel = Named<QvPropsContainer>("Mantel");
