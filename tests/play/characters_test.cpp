@@ -218,6 +218,7 @@ TEST_F(CharactersTest, AThingLetGoStaysWholeInSightOnThePlaceChosenWhereverItCan
         bool handsFull;
         std::vector<const char*> things;  // Let go one after another over the middle of its face.
         const char* place;                // Where each ends, when that is the point of the case.
+        float above = 0;                  // How far above the middle of its face they are let go.
     } cases[] = {
         {"a rider in the lift", "FirstFloor", "fox_adult", "Lift/Cabin", {}, false, {"home/cushion_flower"}, "Cabin"},
         {"a rider in the trolley",
@@ -276,6 +277,16 @@ TEST_F(CharactersTest, AThingLetGoStaysWholeInSightOnThePlaceChosenWhereverItCan
          false,
          {"books/book_moon"},
          nullptr},
+        // Over the lower shelf, which takes the book but cannot show it before his head and sends it down.
+        {"a book on the shelf behind one",
+         "ThirdFloor",
+         "bear_adult",
+         nullptr,
+         {-25.35f, -4.2f},
+         false,
+         {"books/book_moon"},
+         "Ground",
+         0.5f},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.what);
@@ -286,7 +297,7 @@ TEST_F(CharactersTest, AThingLetGoStaysWholeInSightOnThePlaceChosenWhereverItCan
         for (const char* item : each.things) {
             SCOPED_TRACE(item);
             things.push_back(Spawn(item, {character->GetTransform()->Position().x + 4, -4.6f}));
-            Carry(things.back(), Face(character));
+            Carry(things.back(), Face(character) + Vec2(0, each.above));
             ASSERT_TRUE(HolderOf(things.back())) << "it came to rest";
             if (each.place) {
                 EXPECT_EQ(HolderOf(things.back())->Name(), each.place);
@@ -329,18 +340,28 @@ TEST_F(CharactersTest, AThingLetGoStaysWholeInSightOnThePlaceChosenWhereverItCan
     EXPECT_EQ(HolderOf(pot), ring);
     EXPECT_NEAR(pot->GetTransform()->Position().x, centre.x, 0.001f);
 
-    // What is let go on a dish that a character holds stays on the dish.
-    const auto bear = Summon("bear_adult", {-6, -4.2f});
+    // What is let go on a dish that a character holds stays on the dish, even where another stands before it.
+    const auto cat = Summon("cat_adult", {-6, -4.2f});
     const auto plate = Spawn("dishes/blue_plate", {-2, -4.6f});
     plate->Grab(plate, &UncheckedArgs);
-    for (const Ref<QvPropsContainer>& hand : bear->BodyContainers()) {
+    for (const Ref<QvPropsContainer>& hand : cat->BodyContainers()) {
         if (hand.Is<QvPropsContainerCharacterHand>() && hand->ContainObject(plate)) break;
     }
     game->Wait(1.5);
+    ASSERT_TRUE(HolderOf(plate).Is<QvPropsContainerCharacterHand>()) << "she does not hold the dish";
     const auto dish = plate->GetComponent<QvPropsContainer>();
-    const auto bun = Spawn("bakery/bun", {-2, -4.6f});
-    Carry(bun, Vec2(plate->GetWorldBoundCenter()) + Vec2(0, 0.3f));
-    EXPECT_EQ(HolderOf(bun), dish);
+    // The second is no food, which the mouth of the one before the dish would take.
+    for (const auto& [item, before] : {std::pair{"bakery/bun", false}, std::pair{"home/envelope", true}}) {
+        SCOPED_TRACE(before ? "one before it" : "alone");
+        if (before) {
+            Summon("mouse_kid", {plate->GetWorldBoundCenter().x + 0.5f, -4.5f});
+            game->Wait(1.5);
+            ASSERT_NE(DrawnOver(plate), "") << "she does not stand before the dish";
+        }
+        const auto thing = Spawn(item, {-2, -4.6f});
+        Carry(thing, Vec2(plate->GetWorldBoundCenter()) + Vec2(0, 0.3f));
+        EXPECT_EQ(HolderOf(thing), dish);
+    }
 
     // What a load puts back stays where it was, though one now stands before it that would hide it.
     const auto mantel = Named<QvPropsContainer>("Mantel");
@@ -388,6 +409,8 @@ TEST_F(CharactersTest, AThingLetGoBehindACharacterGoesBesideOnTheNearerSideWithR
         JustInFront,
         /// The first two are drawn over each other: beside means beside both.
         Overlapping,
+        /// The thing is the kettle, let go on the lit hob: where it lands it does not steam.
+        LitFire,
     };
     const struct {
         const char* what;
@@ -427,6 +450,7 @@ TEST_F(CharactersTest, AThingLetGoBehindACharacterGoesBesideOnTheNearerSideWithR
          "Counter",
          Right},
         {"table with no room beside", {{"fox_adult", {2, -3.6f}}}, {-0.3f, 2.8f}, "Ground", Left},
+        {"lit hob with no room beside", {{"fox_adult", {10, -3.6f}}}, {-0.3f, 2.8f}, "Ground", Right, LitFire},
         {"floor, just in front", {{"fox_adult", {-20, -4.2f}}}, {-0.3f, -0.15f}, "Ground", Left, JustInFront},
         {"floor's end, two overlapping",
          {{"fox_adult", {-25.8f, -4.2f}}, {"cat_kid", {-24.6f, -4.2f}}},
@@ -461,7 +485,8 @@ TEST_F(CharactersTest, AThingLetGoBehindACharacterGoesBesideOnTheNearerSideWithR
         }
         const auto first = cast.front();
         Vec2 over = Vec2(first->GetTransform()->Position()) + each.over;
-        const auto thing = Spawn("home/piggy_bank", over + Vec2(4, 0));
+        const auto thing = Spawn(each.extra == LitFire ? "cookware/red_kettle" : "home/piggy_bank", over + Vec2(4, 0));
+        if (each.extra == LitFire) Named<QvPropsContainerFire>("Hob")->SetOn();
         // Its picture lies deeper than the thing itself, as a thing's own depth may.
         const Ref<Transform> picture = thing->GetTransform()->Find("Picture");
         picture->SetLocalPosition({Vec2(picture->LocalPosition()), 0.3f});
@@ -496,6 +521,10 @@ TEST_F(CharactersTest, AThingLetGoBehindACharacterGoesBesideOnTheNearerSideWithR
             ASSERT_LT(otherLeft.x, right.x) << "they overlap";
             left.x = std::min(left.x, otherLeft.x);
             right.x = std::max(right.x, otherRight.x);
+        }
+        if (each.extra == LitFire) {
+            EXPECT_FALSE(thing->GetComponentInChildren<ParticleSystem>()->IsPlaying()) << "it steams off the hob";
+            Named<QvPropsContainerFire>("Hob")->SetOff();
         }
         const Vec2 at(thing->GetTransform()->Position());
         const QvPropsData::Corners edges = thing->GetWorldBoundPoints();
