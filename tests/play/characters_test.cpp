@@ -340,7 +340,8 @@ TEST_F(CharactersTest, AThingLetGoStaysWholeInSightOnThePlaceChosenWhereverItCan
     EXPECT_EQ(HolderOf(pot), ring);
     EXPECT_NEAR(pot->GetTransform()->Position().x, centre.x, 0.001f);
 
-    // What is let go on a dish that a character holds stays on the dish, even where another stands before it.
+    // What is let go on a dish that a character holds stays on the dish; where another stands before the dish and
+    // hides it, it goes down in front of them all.
     const auto cat = Summon("cat_adult", {-6, -4.2f});
     const auto plate = Spawn("dishes/blue_plate", {-2, -4.6f});
     plate->Grab(plate, &UncheckedArgs);
@@ -360,7 +361,10 @@ TEST_F(CharactersTest, AThingLetGoStaysWholeInSightOnThePlaceChosenWhereverItCan
         }
         const auto thing = Spawn(item, {-2, -4.6f});
         Carry(thing, Vec2(plate->GetWorldBoundCenter()) + Vec2(0, 0.3f));
-        EXPECT_EQ(HolderOf(thing), dish);
+        ASSERT_TRUE(HolderOf(thing));
+        EXPECT_EQ(HolderOf(thing)->Name(), before ? "Ground" : dish->Name());
+        EXPECT_TRUE(GameState::TouchPoint(thing->GetObject())) << "no finger reaches it";
+        EXPECT_EQ(DrawnOver(thing), "") << "on " << HolderOf(thing)->Name();
     }
 
     // What a load puts back stays where it was, though one now stands before it that would hide it.

@@ -110,6 +110,15 @@ float BackOf(const QvPropsData& item) {
     return back;
 }
 
+/// Whether `place` is on a thing that `holder` carries, such as a dish in its hand, rather than one of its own places.
+bool IsCarried(const QvPropsContainer& place, const QvCharacterData& holder) {
+    for (Ref<Transform> at = place.GetTransform(); at && at.Get() != holder.GetTransform().Get(); at = at->Parent()) {
+        const auto thing = at->GetComponent<QvPropsData>();
+        if (thing && thing->isInContainer) return true;
+    }
+    return false;
+}
+
 /// The stretches of a row of a place on which the pivot of a thing would be hidden, or in the way of another.
 struct Blocked {
     float from;
@@ -121,11 +130,12 @@ struct Blocked {
 
 std::vector<Ref<QvCharacterData>> Onlookers(const QvPropsContainer& place, const QvPropsData& item) {
     const auto cast = QvSceneCharactersPropsController::Instance();
-    if (!cast || place.GetComponentInParent<QvCharacterData>(Search::IncludeInactive)) return {};
+    const auto holder = place.GetComponentInParent<QvCharacterData>(Search::IncludeInactive);
+    if (!cast || (holder && !IsCarried(place, *holder))) return {};
     const Ref<Transform> transform = place.GetTransform();
     std::vector<Ref<QvCharacterData>> onlookers = cast->GetAllCharacters();
     std::erase_if(onlookers, [&](Ref<QvCharacterData> character) {
-        if (!character || !character->GetObject()->IsActiveInHierarchy() ||
+        if (!character || character == holder || !character->GetObject()->IsActiveInHierarchy() ||
             character->GetTransform()->IsChildOf(item.GetTransform()))
             return true;
         const auto bed = character->GetComponentInParent<QvBedBase>();

@@ -18,7 +18,8 @@ namespace in_sight {
 
 /// Those who could hide a thing put down on `place`: the characters in the room, but for any that the thing carries,
 /// and a sleeper for what is put in its own bed, which goes under the blanket. Nobody, on a place of a character's
-/// own: what its hand, mouth or body takes stays there.
+/// own: what its hand, mouth or body takes stays there. On a thing that a character carries, such as a dish in its
+/// hand, the others: one standing before the dish hides what is put on it.
 std::vector<Ref<QvCharacterData>> Onlookers(const QvPropsContainer& place, const QvPropsData& item);
 
 /// How a place can show a thing in front of those who hide it.
