@@ -117,6 +117,13 @@ void Ledger::Audit() {
             if (IsGrabbed(thing)) _takenInLoad.insert(thing->PropsID());
         }
     }
+    // A tap then may switch it, as a lamp or a camera.
+    if (!std::exchange(_hearingTaps, true)) {
+        QvPropsData::OnTap().Add([this](std::int64_t, Ref<Transform> tapped) {
+            const auto thing = tapped ? tapped->GetComponent<QvPropsData>() : nullptr;
+            if (!_floor && thing) _takenInLoad.insert(thing->PropsID());
+        });
+    }
     // The menu's restart button begins a new house.
     if (!Files::Exists(Files::PersistentFolder() + "/QvCharactersMain.qv1")) {
         _saved.clear();

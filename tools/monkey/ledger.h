@@ -26,6 +26,7 @@ public:
     void Leave() {
         _floor = {};
         _takenInLoad.clear();
+        _hearingTaps = false;
     }
     std::vector<std::string> TakeFaults() { return std::exchange(_faults, {}); }
     int ItemsMade() const { return _made; }
@@ -61,8 +62,10 @@ private:
     Entries _present;
     Entries _saved;
     std::set<std::string> _visited;
-    /// What a finger took while the floor in play was still loading.
+    /// What a finger took or tapped while the floor in play was still loading.
     std::set<std::int64_t> _takenInLoad;
+    /// Whether the taps of this run are heard.
+    bool _hearingTaps = false;
     std::set<std::int64_t> _madeTypes;
     /// What AuditQuests has already reported, so that a fault is told once.
     std::set<std::string> _questFaults;
