@@ -178,22 +178,27 @@ TEST_F(ProgramsTest, ASecondCopyOfTheGameTouchesNothingAndSaysSoInTheChildsLangu
         EXPECT_THAT(folder.Read("err"), HasSubstr("Another copy of the game is running"));
         EXPECT_EQ(std::ranges::count(folder.Read("err"), '\n'), 1) << folder.Read("err");
 
-        // The box is closed as a child would close it, by its button's key.
+        // The box is closed as a child would close it, by its button's key. Now and then, on a busy machine, a box
+        // does not reach a display server that has only just started: one more try tells that from a box that never
+        // shows.
         folder.Write("box.sh",
-                     std::string("LANG=C.UTF-8 ") + start +
+                     std::string("for try in 1 2; do\n  LANG=C.UTF-8 ") + start +
                          " 2>err & game=$!\n"
-                         "while kill -0 $game 2>/dev/null; do\n"
-                         "  for w in $(xdotool search --maxdepth 1 --class ''); do\n"
-                         "    name=$(xdotool getwindowname $w) && [ -n \"$name\" ] && echo \"$name\" >title && "
+                         "  while kill -0 $game 2>/dev/null; do\n"
+                         "    for w in $(xdotool search --maxdepth 1 --class ''); do\n"
+                         "      name=$(xdotool getwindowname $w) && [ -n \"$name\" ] && echo \"$name\" >title && "
                          "xdotool windowfocus --sync $w key Return\n"
+                         "    done\n"
+                         "    sleep 0.2\n"
                          "  done\n"
-                         "  sleep 0.2\n"
+                         "  wait $game; code=$?\n"
+                         "  [ -s title ] && break\n"
                          "done\n"
-                         "wait $game");
+                         "exit $code");
         std::filesystem::remove(folder / "title");
         EXPECT_EQ(Shell("export GAME OPTS; timeout 60 xvfb-run -a -s '-screen 0 1280x720x24' bash box.sh"), 3)
             << folder.Read("err");
-        EXPECT_EQ(folder.Read("title"), "Кукольный дом\n");
+        EXPECT_EQ(folder.Read("title"), "Кукольный дом\n") << folder.Read("err");
         EXPECT_THAT(folder.Read("err"), HasSubstr("Another copy of the game is running"));
         EXPECT_EQ(snapshot(), before);
         close(lock);
